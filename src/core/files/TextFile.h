@@ -1,0 +1,56 @@
+// Text files of the program: decoding (UTF-8 or Windows-1252), line splitting, and
+// safe writing (a temporary file in the same folder renamed over the target).
+//
+// Data files are written in Windows-1252 with CR LF so that users of the Windows
+// program can exchange them, and in UTF-8 only when a text cannot be written in
+// Windows-1252. Readers accept both. Strings are UTF-8 inside the program.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ionaras {
+
+/// std::filesystem::path from a UTF-8 text, and back (portable to Windows).
+std::filesystem::path pathFromUtf8(std::string_view utf8);
+std::string pathToUtf8(const std::filesystem::path& path);
+
+/// True when `bytes` is well-formed UTF-8.
+bool isValidUtf8(std::string_view bytes);
+
+/// Bytes of a file to UTF-8: a UTF-8 byte-order mark is dropped; well-formed UTF-8
+/// is kept; anything else is read as Windows-1252.
+std::string decodeText(std::string_view bytes);
+
+/// UTF-8 to Windows-1252; false (and `out` untouched) when a character has no
+/// Windows-1252 form.
+bool utf8ToCp1252(std::string_view utf8, std::string& out);
+
+/// The bytes to write for a UTF-8 text: Windows-1252 when every character has a
+/// form there, the UTF-8 text itself otherwise (nothing may be lost).
+std::string encodeForFile(std::string_view utf8);
+
+/// Lines of a text ending in CR LF, LF or CR. A final line end does not make an
+/// extra empty line.
+std::vector<std::string> splitLines(std::string_view text);
+
+/// Reads a whole file. std::nullopt when it cannot be opened (error set).
+std::optional<std::string> readFileBytes(const std::filesystem::path& path, std::string* error = nullptr);
+
+/// Reads a text file as UTF-8 lines (see decodeText and splitLines).
+std::optional<std::vector<std::string>> readTextLines(const std::filesystem::path& path,
+                                                      std::string* error = nullptr);
+
+/// Writes `bytes` to a temporary file beside `path`, flushes it, and renames it over
+/// `path`. On any failure the target is left as it was, the temporary file is
+/// removed, and `error` says what happened.
+bool writeFileAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+
+/// Writes lines, each followed by CR LF, encoded by encodeForFile, atomically.
+bool writeTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                    std::string* error = nullptr);
+
+}  // namespace ionaras

@@ -1,0 +1,84 @@
+#include "core/files/TextFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "support/TestSupport.h"
+
+namespace ionaras {
+namespace {
+
+using test::readBytes;
+using test::TempDir;
+using test::writeBytes;
+
+TEST(TextFile, Cp1252AndUtf8ReadTheSame) {
+  const std::string utf8 = "Libell\xC3\xA9 T\xC2\xB0" "C \xE2\x82\xAC \xC5\x93";  // Libellé T°C € œ
+  const std::string cp1252 = "Libell\xE9 T\xB0" "C \x80 \x9C";
+  EXPECT_EQ(decodeText(cp1252), utf8);
+  EXPECT_EQ(decodeText(utf8), utf8);
+  EXPECT_EQ(decodeText("\xEF\xBB\xBF" + utf8), utf8);
+  EXPECT_EQ(encodeForFile(utf8), cp1252);
+}
+
+TEST(TextFile, TextsWithoutAWindowsFormStayUtf8) {
+  const std::string subscript = "SO\xE2\x82\x84";  // SO₄
+  EXPECT_EQ(encodeForFile(subscript), subscript);
+  std::string out;
+  EXPECT_FALSE(utf8ToCp1252(subscript, out));
+}
+
+TEST(TextFile, EveryByteSurvivesARoundTrip) {
+  std::string all;
+  for (int b = 1; b < 256; ++b) all += static_cast<char>(b);
+  all += '\xE9';  // not valid UTF-8, so read as Windows-1252
+  EXPECT_EQ(encodeForFile(decodeText(all)), all);
+}
+
+TEST(TextFile, SplitLinesAcceptsEveryLineEnd) {
+  using V = std::vector<std::string>;
+  EXPECT_EQ(splitLines("a\r\nb\nc\rd"), (V{"a", "b", "c", "d"}));
+  EXPECT_EQ(splitLines("a\r\n\r\nb\r\n"), (V{"a", "", "b"}));
+  EXPECT_EQ(splitLines(""), V{});
+}
+
+TEST(TextFile, WritesCp1252WithCrLf) {
+  TempDir dir;
+  ASSERT_TRUE(writeTextLines(dir / "x.txt", {"Libell\xC3\xA9", "b"}));
+  EXPECT_EQ(readBytes(dir / "x.txt"), "Libell\xE9\r\nb\r\n");
+}
+
+TEST(TextFile, AFailedWriteLeavesTheTargetIntact) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+  TempDir dir;
+  auto target = dir / "keep.txt";
+  writeBytes(target, "precious");
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::string error;
+  EXPECT_FALSE(writeFileAtomic(target, "new", &error));
+  EXPECT_FALSE(error.empty());
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+  EXPECT_EQ(readBytes(target), "precious");
+}
+
+TEST(TextFile, AFailedRenameLeavesNoTemporaryFile) {
+  // The target is a folder: the data are written, then the rename fails.
+  TempDir dir;
+  std::filesystem::create_directory(dir / "target");
+  writeBytes(dir / "target" / "inside", "x");
+  std::string error;
+  EXPECT_FALSE(writeFileAtomic(dir / "target", "data", &error));
+  EXPECT_TRUE(std::filesystem::is_directory(dir / "target"));
+  int files = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+  EXPECT_EQ(files, 0);
+}
+
+TEST(TextFile, MissingFileIsReported) {
+  std::string error;
+  EXPECT_FALSE(readFileBytes("/nonexistent/ionaras/file", &error));
+  EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace ionaras

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/TextFile.h"
 #include "core/messages/Dialogs.h"
+#include "core/table/NumberText.h"
 #include "support/TestSupport.h"
 
 namespace ionaras {
@@ -47,11 +49,11 @@ TEST(MessageTable, AvecNumeroKeepsTheNumberInTheText) {
 TEST(MessageTable, ShippedFilesLoadInFullAndOverlayFallsBackToEnglish) {
   TempProgramDir home;
   charger_langue(kLangueFrancais, false);
-  std::string fr97 = message(97);
+  std::string frYes = message(286);
   charger_langue(kLangueAnglais, false);
-  std::string en97 = message(97), en98 = message(98);
-  EXPECT_NE(fr97, en97);
-  EXPECT_NE(en97.rfind("ww(", 0), 0u);
+  std::string enYes = message(286), en98 = message(98);
+  EXPECT_NE(frYes, enYes);
+  EXPECT_NE(enYes.rfind("ww(", 0), 0u);
   writeBytes(home / "Ionara_lng.xx.txt", "' une seule ligne\r\n97 Analysen\r\n");
   charger_langue("Ionara_lng.xx.txt", false);
   EXPECT_EQ(message(97), "Analysen");
@@ -93,6 +95,33 @@ TEST(Dialogs, DemanderUsesDefaultCaptionsAndMapsAnswers) {
   EXPECT_EQ(d.log[0].question.ouiCaption, message(286));
   EXPECT_EQ(d.log[0].question.nonCaption, message(287));
   EXPECT_EQ(d.log[1].question.ouiCaption, "Remplacer");
+}
+
+}  // namespace
+}  // namespace ionaras
+
+namespace ionaras {
+namespace {
+
+// Full mode loads by position: a missing or doubled line would shift every later text.
+TEST(ShippedLanguageFiles, ListEveryNumberInOrderAndAgree) {
+  std::size_t counts[2] = {0, 0};
+  int i = 0;
+  for (const char* name : {"Ionara_lng.fr.txt", "Ionara_lng.en.txt"}) {
+    SCOPED_TRACE(name);
+    auto lines = readTextLines(std::filesystem::path(IONARAS_SHIPPED_DATA) / name);
+    ASSERT_TRUE(lines);
+    long long expected = 1;
+    for (const auto& raw : *lines) {
+      std::string line = enlever_blancs(raw);
+      if (line.empty() || line[0] == '\'') continue;
+      ASSERT_EQ(lire_entier(line.substr(0, line.find(' '))), expected) << line;
+      ++expected;
+    }
+    counts[i++] = static_cast<std::size_t>(expected - 1);
+    EXPECT_GE(expected - 1, 1078);
+  }
+  EXPECT_EQ(counts[0], counts[1]);
 }
 
 }  // namespace

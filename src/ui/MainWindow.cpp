@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -770,7 +771,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     auto* w = qobject_cast<QWidget*>(watched);
     if (w == centralWidget()) {
-      aide({}, {}, {});
+      // A move that a child did not take reaches the window too: only the bare
+      // background clears the help.
+      const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (!centralWidget()->childAt(pos)) aide({}, {}, {});
     } else if (w) {
       // The nearest widget (or parent) carrying help lines.
       for (QWidget* p = w; p && p != this; p = p->parentWidget()) {

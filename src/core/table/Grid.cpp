@@ -12,7 +12,7 @@ namespace {
 const std::string kEmpty;
 }
 
-std::size_t Grid::Hash::operator()(std::string_view s) const noexcept {
+std::size_t Grid::hashHeader(std::string_view s) noexcept {
   // FNV-1a: headers are short, and this is faster than the library hash here.
   std::size_t h = 1469598103934665603ull;
   for (unsigned char c : s) h = (h ^ c) * 1099511628211ull;
@@ -96,14 +96,27 @@ void Grid::setColumnWidth(int col, int width) {
 }
 
 void Grid::rebuildIndex() const {
-  index_.clear();
+  std::size_t size = 16;
+  while (size < 2 * static_cast<std::size_t>(columns_) + 2) size *= 2;
+  index_.assign(size, Slot{});
+  const std::size_t mask = size - 1;
   if (!rows_.empty()) {
     const auto& headers = rows_.front();
     for (int c = 0; c < columns_; ++c) {
       std::string_view h = trimBlanks(headers[static_cast<std::size_t>(c)]);
       if (h.empty()) continue;
-      auto [it, inserted] = index_.try_emplace(std::string(h), c);
-      if (!inserted) it->second = c;  // the rightmost match wins
+      for (std::size_t i = hashHeader(h) & mask;; i = (i + 1) & mask) {
+        Slot& slot = index_[i];
+        if (slot.column < 0) {
+          slot.header = std::string(h);
+          slot.column = c;
+          break;
+        }
+        if (slot.header == h) {
+          slot.column = c;  // the rightmost match wins
+          break;
+        }
+      }
     }
   }
   indexVersion_ = headerVersion_;
@@ -113,8 +126,12 @@ int Grid::find(std::string_view header) const {
   std::string_view h = trimBlanks(header);
   if (h.empty()) return -1;
   if (indexVersion_ != headerVersion_) rebuildIndex();
-  auto it = index_.find(h);
-  return it == index_.end() ? -1 : it->second;
+  const std::size_t mask = index_.size() - 1;
+  for (std::size_t i = hashHeader(h) & mask;; i = (i + 1) & mask) {
+    const Slot& slot = index_[i];
+    if (slot.column < 0) return -1;
+    if (slot.header == h) return slot.column;
+  }
 }
 
 int Grid::firstEmptyHeaderColumn() const {

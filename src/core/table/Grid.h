@@ -7,7 +7,6 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace ionaras {
@@ -60,10 +59,7 @@ class Grid {
   unsigned headerVersion() const { return headerVersion_; }
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const noexcept;
-  };
+  static std::size_t hashHeader(std::string_view s) noexcept;
   void headersChanged() { ++headerVersion_; }
   void rebuildIndex() const;
 
@@ -75,7 +71,13 @@ class Grid {
   unsigned headerVersion_ = 1;
 
   mutable unsigned indexVersion_ = 0;
-  mutable std::unordered_map<std::string, int, Hash, std::equal_to<>> index_;
+  // Open-addressing index of the trimmed headers (power-of-two size, linear probing):
+  // a lookup is one hash and usually one comparison.
+  struct Slot {
+    std::string header;
+    int column = -1;
+  };
+  mutable std::vector<Slot> index_;
 };
 
 /// Column of `grid` named `header`. When there is none: in create-missing-columns

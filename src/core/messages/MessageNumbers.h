@@ -12,4 +12,19 @@ inline constexpr int kParametresNonEcrits = 1102;   // the parameter file could 
 inline constexpr int kFichierIntrouvable = 1103;    // a file named on the command line does not exist
 inline constexpr int kDossierNonInscriptible = 1104;  // the program directory cannot be written
 
+
+// Engine and constants (1600-1699).
+inline constexpr int kPhErrone = 1600;                    // samples with a wrong pH, listed once per run
+inline constexpr int kForceIoniqueInvalide = 1601;        // samples skipped: ionic strength not a number
+inline constexpr int kEspecesInutilisables = 1602;        // species without a usable molar mass
+inline constexpr int kBaseWateqInvalide = 1603;           // not a WATEQ4F database
+inline constexpr int kBaseWateqTronquee = 1604;           // WATEQ4F database cut short
+inline constexpr int kMinerauxParDefaut = 1605;           // built-in mineral rows added
+inline constexpr int kSauvegardeConstantesIllisible = 1606;  // wateq4f_comma.dat unreadable
+inline constexpr int kConstantesNonEcrites = 1607;        // the constants table could not be written
+inline constexpr int kConstantesPlafonnees = 1608;        // log K beyond 4000, capped
+inline constexpr int kContexteRecalcul = 1609;            // "Recalculation" (context of the notices)
+inline constexpr int kMethodesCalcul = 1610;              // 1610-1629: the text "Méthodes de calculs"
+inline constexpr int kMethodesCalculDernier = 1629;
+
 }  // namespace ionaras::msg

@@ -219,8 +219,11 @@ TEST(Constantes, SavedTableReplacesTheWholeTable) {
   EXPECT_EQ(c.libelleFichier, "de wateq4f_comma.dat");
   ASSERT_EQ(lue.rowCount(), t.rowCount());
   for (int r = 0; r < t.rowCount(); ++r)
-    for (int col = 0; col < kColonnesConstantes; ++col)
-      if (col != 4 && col != 6) EXPECT_EQ(lue.grille().cell(col, r), t.grille().cell(col, r)) << r << "," << col;
+    for (int col = 0; col < kColonnesConstantes; ++col) {
+      if (col != 4 && col != 6) {
+        EXPECT_EQ(lue.grille().cell(col, r), t.grille().cell(col, r)) << r << "," << col;
+      }
+    }
   EXPECT_EQ(c.nombreLignes, t.rowCount() - 1);
 }
 

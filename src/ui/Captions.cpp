@@ -59,6 +59,7 @@ const std::vector<Legende>& legendesFenetrePrincipale() {
       {"actionQuitterFichier", 1223, {}},
       {"actionQuitter", 1223, {}},
       {"actionAPropos", 1236, {}},
+      {"actionConstantes", 1259, {}},
       // "Langue"
       {"actionFrancais", 1213, {}},
       {"actionAnglais", 1214, {}},

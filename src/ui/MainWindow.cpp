@@ -186,10 +186,10 @@ void MainWindow::buildMenus() {
   diagrams->setObjectName("menuDiagrammes");
   QMenu* constants = bar->addMenu(QString());
   constants->setObjectName("menuConstantes");
+  addAction(constants, "actionConstantes", [this] { if (constantes) constantes(); });
   (void)view;
   (void)edit;
   (void)diagrams;
-  (void)constants;
 
   QMenu* about = bar->addMenu(QString());
   about->setObjectName("menuAPropos");

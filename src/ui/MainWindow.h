@@ -99,6 +99,7 @@ class MainWindow : public QMainWindow {
   /// Called when the program is about to end (hide the other windows).
   std::function<void()> avantFin;
   std::function<void()> aPropos;
+  std::function<void()> constantes;  // the constants and equations window, modal
 
   // --- long operations -------------------------------------------------------------
   /// Shows the working panel (aqua, with its "ESC" button) during a long operation.

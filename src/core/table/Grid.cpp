@@ -56,6 +56,12 @@ void Grid::setCell(int col, int row, std::string text) {
   if (row == 0) headersChanged();
 }
 
+void Grid::assignCell(int col, int row, std::string_view text) {
+  if (col < 0 || row < 0 || col >= columns_ || row >= rowCount()) return;
+  rows_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].assign(text);
+  if (row == 0) headersChanged();
+}
+
 void Grid::insertRows(int row, int count) {
   if (count <= 0) return;
   row = std::clamp(row, 0, rowCount());

@@ -26,6 +26,9 @@ class Grid {
   const std::string& cell(int col, int row) const;
   /// Writes a cell; ignored outside the table (a failed lookup gives column -1).
   void setCell(int col, int row, std::string text);
+  /// Writes a cell by copying `text` into the cell's own storage (no allocation when
+  /// the cell already has room: the fast path of loops that rewrite many cells).
+  void assignCell(int col, int row, std::string_view text);
   /// The cells of one row (columnCount() texts).
   const std::vector<std::string>& rowCells(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
 

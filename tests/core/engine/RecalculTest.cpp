@@ -581,7 +581,9 @@ TEST_F(Recalcul, RealAnalysesAgreeWithHandFormulas) {
         I += 0.5 * mmol / 1000 * z * z;
         (z > 0 ? cat : an) += mmol * std::abs(z);
         // Five significant digits in the cell.
-        if (z != 0) EXPECT_NEAR(champ(t, h, 2, r), mmol * std::abs(z), mmol * std::abs(z) * 5e-5 + 1e-5) << h;
+        if (z != 0) {
+          EXPECT_NEAR(champ(t, h, 2, r), mmol * std::abs(z), mmol * std::abs(z) * 5e-5 + 1e-5) << h;
+        }
       }
       EXPECT_NEAR(lire_nombre(cell(t, "Cations[meq]", r)), cat, cat * 1e-4 + 1e-5);
       EXPECT_NEAR(lire_nombre(cell(t, "Anions[meq]", r)), an, an * 1e-4 + 1e-5);

@@ -1,5 +1,8 @@
 // ionaras-cli: the program's work without a window (information, conversion,
 // recalculation, pictures of diagrams).
+#ifdef _WIN32
+#include <windows.h>
+#endif
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -89,8 +92,14 @@ void printHelp() {
 
 std::filesystem::path executableDir(const char* argv0) {
   std::error_code ec;
-  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) self = std::filesystem::absolute(argv0, ec);
+#ifdef _WIN32
+  wchar_t buffer[32768];
+  const DWORD n = GetModuleFileNameW(nullptr, buffer, 32768);
+  std::filesystem::path self = n ? std::filesystem::path(std::wstring(buffer, n)) : std::filesystem::absolute(argv0, ec);
+#else
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);  // Linux
+  if (ec) self = std::filesystem::absolute(argv0, ec);               // elsewhere: the path as started
+#endif
   return self.parent_path();
 }
 

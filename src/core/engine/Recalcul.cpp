@@ -18,6 +18,7 @@ using namespace moteur;
 
 namespace {
 
+constexpr double kLn10 = 2.302585092994045684;
 constexpr double kCondFacteur = 1.109;             // molar conductivity scale of the cCALC sum
 constexpr double kFIParConductivite = 0.016230838593327321911;  // mmol/L of ionic strength per uS/cm
 
@@ -282,7 +283,7 @@ void coefficient(Etat& s, int k, const ConstantesDebyeHuckel& dh) {
   const Espece& e = s.esp.espece(k);
   Travail& t = s.w[static_cast<std::size_t>(k)];
   t.logGamma = gamma_log(s.opt.modele, e.charge, e.taille, e.coefB, s.I, s.sqrtI, dh);
-  t.gamma = std::pow(10.0, t.logGamma);
+  t.gamma = std::exp(t.logGamma * kLn10);  // 10^log gamma
   t.activite = t.gamma * t.mmol;
 }
 

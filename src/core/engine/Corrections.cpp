@@ -98,7 +98,6 @@ void lire_reglages_bca(Etat& s) {
 }
 
 void correction_bca(Etat& s) {
-  if (s.r == 1) lire_reglages_bca(s);
   const auto& e = s.e;
   const auto& c = s.c;
   Travail& ca = s.w[static_cast<std::size_t>(e.Ca)];

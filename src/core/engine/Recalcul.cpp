@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "core/engine/EtatRecalcul.h"
+#include "core/files/Settings.h"
 #include "core/groups/GroupTable.h"
 #include "core/messages/Dialogs.h"
 #include "core/messages/MessageNumbers.h"
@@ -110,6 +111,18 @@ std::string classe_ryznar(double R) {
 }
 
 std::string classe_langelier(double L) { return L >= 0 ? "eau incrustante" : "eau agressive"; }
+
+void appliquer_reglages(OptionsRecalcul& o, const Reglages& r) {
+  o.tdsSansSiO2 = r.tdsSansSiO2;
+  o.facteurConcentration = r.calculFacteurConcentration;
+  o.bca.coefficient = r.coef085TdsEc;
+  o.bca.limiteTds = r.limiteCorrectionTds;
+  o.bca.floutageTds = r.floutageGaussien;
+  o.bca.limiteBalance = r.balanceLimiteCorrection;
+  o.bca.floutageBalance = r.floutageBalance;
+  o.tritiumDemiVie = r.demiVie3H;
+  o.tritiumInitial = r.co;
+}
 
 std::vector<std::pair<std::string, std::string>> rangee_facteurs_correctifs(const AnalysisTable& table) {
   std::vector<std::pair<std::string, std::string>> out;
@@ -530,6 +543,7 @@ ResultatRecalcul recalculer_analyses(AnalysisTable& table, const OptionsRecalcul
   const ConstantesDebyeHuckel dh25 = constantes_debye_huckel(kT25);
   std::vector<std::string> phErrones;
   const bool bca = options.correction == Correction::PrecipitationBCa && s.c.bcaCa >= 0;
+  if (bca) lire_reglages_bca(s);  // the five settings and the legends, before the first sample
 
   // Concentration factors: the mmol/L of every species column, by sample.
   std::vector<ColonneCoef> colonnesFC;

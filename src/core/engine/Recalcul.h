@@ -26,6 +26,7 @@ namespace ionaras {
 
 class AnalysisTable;
 class GroupTable;
+struct Reglages;
 
 /// H+ mode: "avec H+" (left button on "Recalculer", the default) computes H3O+ and
 /// OH- from the pH; "sans H+" (right button) writes "0" into both.
@@ -103,6 +104,10 @@ struct ResultatRecalcul {
   std::vector<int> lignesIgnorees;         // samples skipped: ionic strength not a number
   std::vector<std::string> especesIgnorees;  // species without a usable molar mass
 };
+
+/// The options that come from the parameter file: "TDS_sans_SiO2",
+/// "calcul_facteur_concentration", the five BCa settings, "T1/2" and "CO".
+void appliquer_reglages(OptionsRecalcul& options, const Reglages& reglages);
 
 /// Recalculates every analysis of `table` with the process-wide species and constants
 /// tables. `groupes` receives the BCa legends (may be null). Notices (wrong pH,

@@ -8,6 +8,7 @@
 #include "core/constants/Constantes.h"
 #include "core/constants/Especes.h"
 #include "core/engine/Aleatoire.h"
+#include "core/files/Settings.h"
 #include "core/files/TextFile.h"
 #include "core/groups/GroupTable.h"
 #include "core/messages/Dialogs.h"
@@ -424,6 +425,25 @@ TEST_F(Recalcul, ProgressGoesThroughDialogs) {
   EXPECT_NE(dialogs_.progressTexts[1].find("2 %"), std::string::npos);
   EXPECT_NE(dialogs_.progressTexts[4].find("100 %"), std::string::npos);
   EXPECT_EQ(dialogs_.progressTexts.back().rfind("OK", 0), 0u);
+}
+
+TEST(RecalculReglages, OptionsFromTheParameterFile) {
+  Reglages r;
+  r.tdsSansSiO2 = true;
+  r.calculFacteurConcentration = true;
+  r.coef085TdsEc = "0,9";
+  r.floutageBalance = "3";
+  r.demiVie3H = 12.5;
+  r.co = 9;
+  OptionsRecalcul o;
+  appliquer_reglages(o, r);
+  EXPECT_TRUE(o.tdsSansSiO2);
+  EXPECT_TRUE(o.facteurConcentration);
+  EXPECT_EQ(o.bca.coefficient, "0,9");
+  EXPECT_EQ(o.bca.floutageBalance, "3");
+  EXPECT_EQ(o.bca.limiteTds, "20");
+  EXPECT_EQ(o.tritiumDemiVie, 12.5);
+  EXPECT_EQ(o.tritiumInitial, 9);
 }
 
 // ---------------------------------------------------------------------------------

@@ -17,6 +17,14 @@ ModeleActivite modele_depuis_nom(std::string_view nom) {
   return ModeleActivite::WateqDebyeHuckel;
 }
 
+const std::array<std::string_view, 2>& textes_aide_modeles() {
+  static const std::array<std::string_view, 2> t = {
+      "WATEQ-Debye-Hückek log(act)= -Az² µ^0.5/(1+Ba°µ^0.5) + bµ     Debye-Hückek log(act)= -Az² µ^0.5/(1+Ba°µ^0.5) ",
+      "Debye-Hückek simple = -Az² µ^0.5        Güntelberg  = -Az² µ^0.5/(1+µ^0.5)    Davies = -Az² µ^0.5/(1+µ^0.5) "
+      "-0.3µ"};
+  return t;
+}
+
 ConstantesDebyeHuckel constantes_debye_huckel(double Tk) {
   const double eT = 80.3 * Tk;  // dielectric constant x temperature
   return {1820000.0 * std::pow(eT, -1.5), 50.3 * std::pow(eT, -0.5)};

@@ -28,6 +28,10 @@ const std::array<std::string_view, 5>& noms_modeles_activite();
 /// The model of a list text (one of the names above); the default for anything else.
 ModeleActivite modele_depuis_nom(std::string_view nom);
 
+/// The two texts of the help panel that show the models (each followed by 32 blanks
+/// and message 241 there).
+const std::array<std::string_view, 2>& textes_aide_modeles();
+
 struct ConstantesDebyeHuckel {
   double A = 0, B = 0;
 };

@@ -370,6 +370,19 @@ TEST_F(Recalcul, BadInputNeverCrashesNorWritesNanOrInf) {
   EXPECT_FALSE(cell(t, "Balance", 3).empty());
 }
 
+TEST_F(Recalcul, AbsurdConstantsAreCapped) {
+  TableConstantes k = tableDefaut();
+  // Kc and K2 rows edited into nonsense: |log K| far beyond 4000.
+  k.grille().setCell(k.colonneA(), k.ligne("Kc"), "1E6");
+  k.grille().setCell(k.colonneA(), k.ligne("K2"), "-1E9");
+  ScopedConstantes sk(k);
+  auto t = tableDe({{{"pH", "7"}, {"Ca", "40"}, {"HCO3", "122"}, {"SO4", "96"}, {"TAC", "2"}, {"13C", "-10"}}});
+  recalc(t);
+  sansNanNiInf(t);
+  EXPECT_FALSE(cell(t, "IsGypse").empty());
+  EXPECT_LT(champ(t, "IsCalcite", 1), -3000);
+}
+
 TEST_F(Recalcul, SampleWithIonicStrengthNotANumberIsSkipped) {
   // A species grid edited into nonsense: Ca with a molar mass of 1E-300.
   Grid g = grille_especes_defaut();

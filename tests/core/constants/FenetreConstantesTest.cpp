@@ -72,7 +72,10 @@ TEST(FenetreConstantes, DocumentsAndAtoms) {
   auto d = document_reference(kIsotopes);
   EXPECT_FALSE(d.trouve);
   EXPECT_TRUE(d.texte);
-  EXPECT_EQ(d.erreur, "<" + (dir / "isotopes.txt").string() + "> introuvable");
+  std::string attendu(1, '<');
+  attendu += (dir / "isotopes.txt").string();
+  attendu += "> introuvable";
+  EXPECT_EQ(d.erreur, attendu);
   test::writeBytes(dir / "fr-black.pdf", "%PDF-1.4");
   d = document_reference(kTableauNoirBlanc);
   EXPECT_TRUE(d.trouve);

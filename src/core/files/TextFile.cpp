@@ -96,6 +96,10 @@ bool isValidUtf8(std::string_view bytes) {
 std::string decodeText(std::string_view bytes) {
   if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
   if (isValidUtf8(bytes)) return std::string(bytes);
+  return cp1252ToUtf8(bytes);
+}
+
+std::string cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
   for (char ch : bytes) {
@@ -111,6 +115,48 @@ std::string decodeText(std::string_view bytes) {
   }
   return out;
 }
+
+TextLines::TextLines(std::string bytes) : bytes_(std::move(bytes)) {
+  if (bytes_.size() >= 3 && std::string_view(bytes_).substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+  utf8_ = isValidUtf8(std::string_view(bytes_).substr(pos_));
+}
+
+std::size_t TextLines::lineEnd(std::size_t from, std::size_t& after) const {
+  const char* data = bytes_.data();
+  const std::size_t n = bytes_.size();
+  std::size_t i = from;
+  while (i < n && data[i] != '\n' && data[i] != '\r') ++i;
+  after = i;
+  if (i < n) after = (data[i] == '\r' && i + 1 < n && data[i + 1] == '\n') ? i + 2 : i + 1;
+  return i;
+}
+
+std::string_view TextLines::decoded(std::size_t from, std::size_t to) {
+  std::string_view raw(bytes_.data() + from, to - from);
+  if (utf8_) return raw;
+  buffer_ = cp1252ToUtf8(raw);
+  return buffer_;
+}
+
+bool TextLines::next(std::string_view& line) {
+  if (pos_ >= bytes_.size()) return false;
+  std::size_t after;
+  std::size_t end = lineEnd(pos_, after);
+  line = decoded(pos_, end);
+  pos_ = after;
+  ++lineNumber_;
+  return true;
+}
+
+bool TextLines::peek(std::string_view& line) {
+  if (pos_ >= bytes_.size()) return false;
+  std::size_t after;
+  std::size_t end = lineEnd(pos_, after);
+  line = decoded(pos_, end);
+  return true;
+}
+
+bool TextLines::hasCrLf() const { return bytes_.find("\r\n") != std::string::npos; }
 
 bool utf8ToCp1252(std::string_view utf8, std::string& out) {
   std::string result;

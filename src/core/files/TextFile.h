@@ -25,6 +25,38 @@ bool isValidUtf8(std::string_view bytes);
 /// is kept; anything else is read as Windows-1252.
 std::string decodeText(std::string_view bytes);
 
+/// Windows-1252 bytes to UTF-8, byte by byte (whether or not the bytes are valid UTF-8).
+std::string cp1252ToUtf8(std::string_view bytes);
+
+/// The lines of a file's bytes, one at a time, decoded as `decodeText` decodes the
+/// whole text (a UTF-8 byte-order mark dropped; UTF-8 when the whole text is valid
+/// UTF-8, Windows-1252 otherwise), split as `splitLines` splits it, without making a
+/// decoded copy of the whole file: for large data files.
+class TextLines {
+ public:
+  explicit TextLines(std::string bytes);
+  /// The next line; false at the end. The view stays valid until the next call.
+  bool next(std::string_view& line);
+  /// The next line without consuming it (same validity as `next`).
+  bool peek(std::string_view& line);
+  bool atEnd() const { return pos_ >= bytes_.size(); }
+  /// Number of lines consumed so far.
+  std::size_t lineNumber() const { return lineNumber_; }
+  bool isUtf8() const { return utf8_; }
+  /// True when the text has at least one CR LF line end.
+  bool hasCrLf() const;
+
+ private:
+  std::size_t lineEnd(std::size_t from, std::size_t& after) const;
+  std::string_view decoded(std::size_t from, std::size_t to);
+
+  std::string bytes_;
+  std::size_t pos_ = 0;
+  std::size_t lineNumber_ = 0;
+  bool utf8_ = true;
+  std::string buffer_;
+};
+
 /// UTF-8 to Windows-1252; false (and `out` untouched) when a character has no
 /// Windows-1252 form.
 bool utf8ToCp1252(std::string_view utf8, std::string& out);

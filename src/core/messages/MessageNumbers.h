@@ -12,6 +12,12 @@ inline constexpr int kParametresNonEcrits = 1102;   // the parameter file could 
 inline constexpr int kFichierIntrouvable = 1103;    // a file named on the command line does not exist
 inline constexpr int kDossierNonInscriptible = 1104;  // the program directory cannot be written
 
+// Data files, column names, text import (1500-1599).
+inline constexpr int kAnalysesNonChargees = 1500;   // "analyses were not loaded: at most 10500"
+inline constexpr int kFichierNonEnregistre = 1501;  // a save failed; the previous file is intact
+inline constexpr int kSauvegardeAutoEchec = 1502;   // the autosave could not be written
+inline constexpr int kFichierNonLu = 1503;          // a file could not be read
+inline constexpr int kColonnesNonReprises = 1504;   // columns of an imported file not taken
 
 // Engine and constants (1600-1699).
 inline constexpr int kPhErrone = 1600;                    // samples with a wrong pH, listed once per run

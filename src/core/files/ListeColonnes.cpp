@@ -41,6 +41,8 @@ std::optional<ListeColonnes> lire_fichier_dls(const std::filesystem::path& file)
   double colonnes = lire_nombre_sans_rapport(trimBlanks((*lines)[1]), ok2);
   double rangs = lire_nombre_sans_rapport(trimBlanks((*lines)[2]), ok3);
   if (!ok1 || !ok2 || !ok3 || colonnes < 0 || rangs < 0) return std::nullopt;
+  for (int i = 0; i < 3; ++i)
+    if (!est_numerique((*lines)[static_cast<std::size_t>(i)])) return std::nullopt;
   ListeColonnes l;
   l.unite = static_cast<int>(std::clamp<double>(unite, -1000, 1000));
   const long long available = static_cast<long long>(lines->size()) - 3;

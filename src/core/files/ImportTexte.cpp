@@ -235,14 +235,29 @@ ResultatImportTexte importer_texte(AnalysisTable& table, std::string_view chemin
 ResultatImportTexte importer_texte_lignes(AnalysisTable& table, const std::vector<std::string>& lignes, int unite,
                                           std::string_view chemin, const OptionsImportTexte& options) {
   ResultatImportTexte result;
-  // The header line: the first that names the samples.
+  // The header line: the first with a field that begins with "NOM", "NAME" or
+  // "SAMPLE" (a title such as "Menominee" must not be taken for it), else the first
+  // that contains one of them.
   std::size_t h = 0;
   bool found = false;
-  for (; h < lignes.size(); ++h) {
-    std::string maj = majuscules(lignes[h]);
+  for (std::size_t i = 0; i < lignes.size() && !found; ++i) {
+    std::string maj = majuscules(lignes[i]);
+    std::replace(maj.begin(), maj.end(), ';', '\t');
+    std::replace(maj.begin(), maj.end(), ',', '\t');
+    for (const auto& f : champsTabulation(maj)) {
+      std::string_view t = rogner(f);
+      if (t.substr(0, 3) == "NOM" || t.substr(0, 4) == "NAME" || t.substr(0, 6) == "SAMPLE") {
+        h = i;
+        found = true;
+        break;
+      }
+    }
+  }
+  for (std::size_t i = 0; i < lignes.size() && !found; ++i) {
+    std::string maj = majuscules(lignes[i]);
     if (contient(maj, "NOM") || contient(maj, "NAME") || contient(maj, "SAMPLE")) {
+      h = i;
       found = true;
-      break;
     }
   }
   if (!found) {

@@ -9,6 +9,8 @@
 //   .csv  the same with "," between cells (RFC 4180): a cell holding a comma, a double
 //         quote, a tab, a line break, or a leading or trailing blank is enclosed in
 //         double quotes, inner quotes doubled; UTF-8, CR LF.
+//   In both, a cell made of a single blank (how a data file's empty item reads back)
+//   is written empty.
 // --unit is the unit of the ion columns of a text file that does not name it with a
 // "#unit=" line (default mg/L); a file's own "#unit=" line wins.
 // OUT is written through a temporary file: it is never left half written.
@@ -66,7 +68,9 @@ std::string tableau(const AnalysisTable& t, bool csv) {
   for (int r = 0; r <= t.analysisCount(); ++r) {
     for (int c = 0; c < cols; ++c) {
       if (c) out += csv ? ',' : '\t';
-      out += csv ? celluleCsv(t.cell(c, r)) : celluleTsv(t.cell(c, r));
+      const std::string& cell = t.cell(c, r);
+      if (cell == " ") continue;
+      out += csv ? celluleCsv(cell) : celluleTsv(cell);
     }
     out += "\r\n";
   }

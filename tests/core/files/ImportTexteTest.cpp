@@ -124,6 +124,17 @@ TEST(ImportTexte, CommaSeparatedFile) {
   EXPECT_EQ(cellule(t, "Groupe", 1), "198937");  // the digits of "Hem1989_fig37"
 }
 
+TEST(ImportTexte, TheHeaderLineIsFoundByItsFirstField) {
+  TempProgramDir dir;
+  AnalysisTable t = tableVide();
+  // "Menominee" holds "NOM": the title line must not be taken for the header line.
+  auto r = importer_texte_lignes(t, {"LIEU\tRivière Menominee", "Code\tSample ID\tCa", "1\tM-1\t20"}, kUniteMgL, "x.txt");
+  ASSERT_TRUE(r.lu);
+  EXPECT_EQ(r.titreLieu, "Rivière Menominee");
+  EXPECT_EQ(cellule(t, "Nom", 1), "M-1");
+  EXPECT_EQ(lire_nombre(cellule(t, "Ca", 1)), 20);
+}
+
 TEST(ImportTexte, UnusableHeaderLinesLeaveTheTable) {
   TempProgramDir dir;
   const std::vector<std::vector<std::string>> files = {

@@ -158,7 +158,7 @@ TEST(ImportTexte, UnusableHeaderLinesLeaveTheTable) {
 TEST(ImportTexte, AtMost10500Samples) {
   TempProgramDir dir;
   std::vector<std::string> lines = {"Nom\tCa"};
-  for (int i = 0; i < 10600; ++i) lines.push_back("S" + std::to_string(i) + "\t1");
+  for (int i = 0; i < 10600; ++i) lines.push_back(std::string("S").append(std::to_string(i)).append("\t1"));
   AnalysisTable t = tableVide();
   auto r = importer_texte_lignes(t, lines, kUniteMgL, "x.txt");
   EXPECT_EQ(r.analyses, kMaxAnalyses);

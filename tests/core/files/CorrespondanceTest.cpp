@@ -66,7 +66,9 @@ TEST_F(Reconnaissance, HeadersAndTargets) {
     std::string h = c.header;
     ContexteEntetes ctx;
     EXPECT_EQ(reconnaitre_entete(h, c.target, &ctx), c.match);
-    if (c.match) EXPECT_EQ(h, c.target);
+    if (c.match) {
+      EXPECT_EQ(h, c.target);
+    }
     EXPECT_EQ(ctx.facteurConductivite, c.factor);
   }
 }

@@ -170,8 +170,8 @@ TEST(FichierDia, TheHeaderRowKeepsAColumnTheTableLacks) {
   std::string wide = "n,Nom,Libellé";
   std::string values = "1,A,B";
   for (int c = 3; c < 20; ++c) {
-    wide += ",C" + std::to_string(c);
-    values += "," + std::to_string(c);
+    wide.append(",C").append(std::to_string(c));
+    values.append(",").append(std::to_string(c));
   }
   lire_octets_dia(small, wide + "\r\n" + values + ",21,22\r\n~\r\n", false);
   EXPECT_EQ(small.table.columnCount(), 20);

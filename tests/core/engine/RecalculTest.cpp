@@ -601,6 +601,7 @@ TEST_F(Recalcul, RealAnalysesAgreeWithHandFormulas) {
     o.modele = ModeleActivite::Davies;
     recalc(t, o);
     sansNanNiInf(t);
+    int indicesVerifies = 0;
     for (std::size_t i = 0; i < analyses.size(); ++i) {
       const auto& a = analyses[i];
       SCOPED_TRACE(a.nom);
@@ -627,13 +628,25 @@ TEST_F(Recalcul, RealAnalysesAgreeWithHandFormulas) {
       EXPECT_NEAR(lire_nombre(champ_barre(cell(t, "TDS", r), 1)), tds, 0.5 + tds * 5e-5);
       EXPECT_NEAR(champ(t, "FI", 1, r), I * 1000, I * 1000 * 1e-4 + 1e-5);
       // Davies at the sample temperature (25 °C when not given) for Ca.
+      const double Tk = (a.aT ? a.T : 25) + 273.15;
+      const double A = 1820000 * std::pow(80.3 * Tk, -1.5);
+      const double s = std::sqrt(I);
+      auto gamma = [&](int z) { return std::pow(10, -A * z * z * (s / (1 + s) - 0.3 * I)); };
       if (a.mg.count("Ca")) {
-        const double Tk = (a.aT ? a.T : 25) + 273.15;
-        const double A = 1820000 * std::pow(80.3 * Tk, -1.5);
-        const double s = std::sqrt(I);
-        const double g = std::pow(10, -A * 4 * (s / (1 + s) - 0.3 * I));
-        EXPECT_NEAR(champ(t, "Ca", 3, r), g, g * 5e-5);
+        EXPECT_NEAR(champ(t, "Ca", 3, r), gamma(2), gamma(2) * 5e-5);
       }
+      // Calcite saturation at 25 °C with the log K that PHREEQC gives for K2 and calcite
+      // (-10.329 and -8.4798): log a(Ca) + log a(HCO3) + log K2 + pH - log Kc.
+      if (a.aPH && !a.aT && a.mg.count("Ca") && a.mg.count("HCO3") && a.mg.at("Ca") > 0 && a.mg.at("HCO3") > 0) {
+        const double aCa = a.mg.at("Ca") / 40.08 / 1000 * gamma(2);
+        const double aHCO3 = a.mg.at("HCO3") / 61.0171 / 1000 * gamma(1);
+        const double si = std::log10(aCa) + std::log10(aHCO3) - 10.329 + a.pH + 8.4798;
+        EXPECT_NEAR(champ(t, "IsCalcite", 1, r), si, 0.03);
+        ++indicesVerifies;
+      }
+    }
+    if (std::string(file) == "stuyfzand1987_table31.csv") {
+      EXPECT_GE(indicesVerifies, 20);
     }
   }
 }

@@ -291,7 +291,13 @@ std::vector<int> TableConstantes::calcul_tous_les_KT(double t) {
 }
 
 TableConstantes& constantes() {
-  static TableConstantes t;
+  // Until the constants are loaded (charger_constantes), the built-in rows.
+  static TableConstantes t = [] {
+    TableConstantes d;
+    d.ajouterMinerauxDefaut();
+    d.calcul_tous_les_KT(25);
+    return d;
+  }();
   return t;
 }
 

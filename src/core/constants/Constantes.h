@@ -155,7 +155,8 @@ struct ChargementConstantes {
 /// the minerals it lacks.
 ChargementConstantes charger_constantes(TableConstantes& table, double t = 25);
 
-/// The process-wide table (the constants window's, read by the engine).
+/// The process-wide table (the constants window's, read by the engine): the built-in
+/// rows until `charger_constantes(constantes(), t)` loads the files at start-up.
 TableConstantes& constantes();
 
 /// Installs a table for the lifetime of the object (tests).

@@ -302,3 +302,17 @@ TEST(Constantes, UnreadableSavedTableFallsBackToTheDatabase) {
 
 }  // namespace
 }  // namespace ionaras
+
+namespace ionaras {
+namespace {
+
+// Before anything is loaded the engine still finds the minerals (tests that change
+// the process-wide table restore it).
+TEST(Constantes, ProcessWideTableStartsWithTheBuiltInRows) {
+  EXPECT_EQ(constantes().rowCount(), 9);
+  EXPECT_NEAR(constantes().logK("Kc", 298.15), -8.48, 0.01);
+  EXPECT_FALSE(constantes().grille().cell(constantes().colonneLogKT(), 6).empty());  // "Kd" at 25 °C
+}
+
+}  // namespace
+}  // namespace ionaras

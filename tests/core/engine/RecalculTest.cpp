@@ -12,6 +12,7 @@
 #include "core/files/TextFile.h"
 #include "core/groups/GroupTable.h"
 #include "core/messages/Dialogs.h"
+#include "core/messages/MessageTable.h"
 #include "core/table/AnalysisTable.h"
 #include "core/table/Fields.h"
 #include "core/table/NumberText.h"
@@ -338,6 +339,21 @@ TEST_F(Recalcul, Hco3AndAluminiumOptions) {
   }
 }
 
+TEST_F(Recalcul, Hco3FromDissolvedCo2) {
+  // 44 mg/L of CO2 (1 mmol/L) at pH 6: [HCO3-] = K1 [CO2] / [H+] with K1 at 25 °C.
+  auto t = tableDe({{{"Ca", "40.08"}, {"CO2", "44"}, {"pH", "6"}, {"T°C", "10"}}});
+  OptionsRecalcul o;
+  o.optionHCO3 = OptionHCO3::Ka1CO2SurH;
+  recalc(t, o);
+  const double H = champ(t, "H3O+", 1);
+  const double K1 = std::pow(10.0, constantes().logK("K1", 298.15));
+  EXPECT_NEAR(champ(t, "HCO3", 1), 61.0171 * (1.0 * 1000 / H * 19.02322 * K1), 1e-6);
+  // Without CO2 nothing is written.
+  auto u = tableDe({{{"Ca", "40.08"}, {"HCO3", "12"}, {"pH", "6"}}});
+  recalc(u, o);
+  EXPECT_EQ(champ_barre(cell(u, "HCO3"), 1), "12");
+}
+
 TEST_F(Recalcul, ConcentrationFactor) {
   auto t = tableDe({{{"Ca", "40.08"}}, {{"Ca", "80.16"}}, {{"Ca", ""}}});
   OptionsRecalcul o;
@@ -538,6 +554,40 @@ TEST_F(CorrectionBCa, OtherClasses) {
     recalc(t, options());
     EXPECT_EQ(cell(t, "Groupe"), c.classe);
   }
+}
+
+TEST_F(CorrectionBCa, NonDominantCaOrHco3GetsTheWorkingValuesAndANote) {
+  test::TempProgramDir dir;
+  charger_langue(kLangueFrancais, false);
+  // A sodium chloride water with a little Ca and HCO3.
+  auto t = tableDe({{{"Na", "230"}, {"Cl", "355"}, {"Ca", "20"}, {"HCO3", "61"}, {"c25°C", "1000"}}});
+  auto r = recalc(t, options());
+  EXPECT_EQ(cell(t, "BCa_tds"), " | " + message(970));
+  EXPECT_EQ(r.texteObservations, message(967));
+  EXPECT_NEAR(lire_nombre(cell(t, "BCa_ca")), 20, 0.05);
+}
+
+TEST_F(CorrectionBCa, BalanceBeyondTheLimitIsForced) {
+  // Ca-HCO3 water with 20 % more cations than anions, TDS below 0.85 x c25 (class 2).
+  const double ca = 2.4 / 2 * 40.08, hco3 = 1.6 * 61.0171;
+  auto base = tableDe({{{"Ca", nombre_vers_texte(ca)}, {"HCO3", nombre_vers_texte(hco3)}, {"c25°C", "300"}}});
+  auto o = options();
+  o.bca.floutageBalance = "0";  // f = 1 exactly
+  o.bca.floutageTds = "0";
+  auto sansForcage = base;
+  o.bca.limiteBalance = "50";
+  recalc(sansForcage, o);
+  EXPECT_EQ(cell(sansForcage, "Groupe"), "2");
+  auto avecForcage = base;
+  o.bca.limiteBalance = "5";
+  recalc(avecForcage, o);
+  // HCO3 brought to the balance: 1.6 + 2.4 - 1.6 = 2.4 meq/L, TDS raised by 0.8 meq of HCO3.
+  const double t = 300 * 0.85;
+  const double tds = ca + hco3 + 0.8 * 61.0171;
+  const double x = tds - t;
+  EXPECT_NEAR(lire_nombre(cell(avecForcage, "BCa_bic")), 2.4 * 61.0171 - x / 162.1142 * 2 * 61.0171, 0.1);
+  const double x0 = ca + hco3 - t;
+  EXPECT_NEAR(lire_nombre(cell(sansForcage, "BCa_bic")), hco3 - x0 / 162.1142 * 2 * 61.0171, 0.1);
 }
 
 // ---------------------------------------------------------------------------------

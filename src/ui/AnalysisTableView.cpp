@@ -33,6 +33,14 @@ AnalysisTableView::AnalysisTableView(QWidget* parent) : QTableView(parent) {
   setVerticalScrollMode(ScrollPerItem);
   setWordWrap(false);
   frozen_->setWordWrap(false);
+  // Cells are clipped, not elided: "      12" (the sample numbers) and long numbers
+  // show their beginning, as in a plain grid.
+  setTextElideMode(Qt::ElideNone);
+  frozen_->setTextElideMode(Qt::ElideNone);
+  QFont small = font();
+  small.setPointSize(8);
+  setFont(small);
+  frozen_->setFont(small);
   setAlternatingRowColors(false);
   setSelectionBehavior(SelectItems);
 
@@ -89,6 +97,9 @@ void AnalysisTableView::syncFrozenColumns() {
 void AnalysisTableView::applyGeometry(const std::function<int(int)>& columnWidth) {
   if (!model()) return;
   for (int c = 0; c < model()->columnCount(); ++c) setColumnWidth(c, columnWidth(c));
+  // The sample numbers "      1" to "10500" always show whole.
+  if (model()->columnCount() > 0)
+    setColumnWidth(0, std::max(columnWidth(0), fontMetrics().horizontalAdvance(QStringLiteral("      10500")) + 6));
   syncFrozenColumns();
 }
 

@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include "core/files/CommandLine.h"
+#include "core/files/Correspondance.h"
 #include "core/files/ParameterFile.h"
 #include "core/files/ProgramPaths.h"
 #include "core/files/TextFile.h"
@@ -142,7 +143,7 @@ MainWindow::~MainWindow() = default;
 void MainWindow::initialisation() {
   doc_.groups.resetLegends();
   doc_.groups.loadDefaultColours();
-  doc_.table.reinitialiser({});
+  doc_.table.reinitialiser(lire_colonnes_supplementaires());
 }
 
 QAction* MainWindow::addAction(QMenu* menu, const char* objectName, std::function<void()> handler, bool checkable) {
@@ -589,6 +590,35 @@ void MainWindow::tableauModifie() {
   model_->reload();
   groupModel_->reload();
   af_nb_analyse();
+}
+
+void MainWindow::afficherCompteLecture(int rows) {
+  countLabel_->setText(QStringLiteral("%1 %2").arg(rows).arg(msg(97)));
+  countLabel_->repaint();
+}
+
+void MainWindow::propagerGroupes() {
+  groupModel_->reload();
+  if (propagerGroupesVersDiagrammes) propagerGroupesVersDiagrammes();
+}
+
+// --- recalculation -----------------------------------------------------------------
+
+ResultatRecalcul MainWindow::recalculer(ModeHplus mode) {
+  OptionsRecalcul options = optionsRecalcul_;
+  options.modeH = mode;
+  options.tdsSansSiO2 = reglages_.tdsSansSiO2;
+  options.facteurConcentration = reglages_.calculFacteurConcentration;
+  options.tritiumDemiVie = reglages_.demiVie3H;
+  options.tritiumInitial = reglages_.co;
+  effacer_arret();
+  const bool panel = workingPanel_->isVisible();
+  afficherTravail(true, msg(1027));
+  dernierRecalcul_ = recalculer_analyses(doc_.table, options, &doc_.groups);
+  if (!panel) afficherTravail(false);
+  tableauModifie();
+  if (apresRecalcul) apresRecalcul(dernierRecalcul_);
+  return dernierRecalcul_;
 }
 
 // --- long operations -----------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include "core/app/Document.h"
 #include "core/files/RecentFiles.h"
+#include "core/engine/Recalcul.h"
 #include "core/files/Settings.h"
 
 class QAction;
@@ -86,6 +87,7 @@ class MainWindow : public QMainWindow {
   std::function<bool()> enregistrer;
   std::function<void()> sauvegardeAutoSortie;
   std::function<void()> sauvegardeAutoEntree;
+  std::function<void()> sauvegardeAutoAvantGraphe;  // before a diagram or tool window opens
   std::function<void(const std::string& path)> ouvrirLigneCommande;
   std::function<void()> ouvrirComplet;   // "Lire un fichier de données"
   std::function<void()> ouvrirDonnees;   // "Lire uniquement les données"
@@ -100,6 +102,8 @@ class MainWindow : public QMainWindow {
   std::function<void()> avantFin;
   std::function<void()> aPropos;
   std::function<void()> constantes;  // the constants and equations window, modal
+  /// After each recalculation (the summary labels, the diagram windows).
+  std::function<void(const ResultatRecalcul&)> apresRecalcul;
 
   // --- long operations -------------------------------------------------------------
   /// Shows the working panel (aqua, with its "ESC" button) during a long operation.
@@ -121,6 +125,18 @@ class MainWindow : public QMainWindow {
 
   /// The table changed in bulk: refresh the view and the count.
   void tableauModifie();
+  /// Rows read so far while a file is read (the count label, every 10 rows).
+  void afficherCompteLecture(int rows);
+  /// The group table's legends go to the diagram windows (as when the user leaves it).
+  void propagerGroupes();
+  std::function<void()> propagerGroupesVersDiagrammes;
+
+  // --- recalculation ----------------------------------------------------------------
+  /// Recalculates every analysis with the settings of the window.
+  ResultatRecalcul recalculer(ModeHplus mode = ModeHplus::AvecH);
+  /// The settings of the recalculation that the window's controls choose.
+  OptionsRecalcul& optionsRecalcul() { return optionsRecalcul_; }
+  const ResultatRecalcul& dernierRecalcul() const { return dernierRecalcul_; }
 
  signals:
   void quitRequested();
@@ -161,6 +177,8 @@ class MainWindow : public QMainWindow {
   bool avecNumero_ = false;
   int largeurChemin_ = 100;
   std::string cheminAffiche_;
+  OptionsRecalcul optionsRecalcul_;
+  ResultatRecalcul dernierRecalcul_;
   struct TablePosition {
     int leftColumn = 0, column = 2, row = 0;
   } positionTable_;

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "core/constants/Constantes.h"
 #include "core/files/ProgramPaths.h"
 #include "core/files/TextFile.h"
 #include "core/messages/Dialogs.h"
@@ -105,6 +106,9 @@ int lancer(int argc, char** argv) {
   // A second instance ends at once, silently.
   SingleInstance instance(qs(pathToUtf8(paths.programDir)));
   if (!instance.acquire()) return 0;
+
+  // The constants of the engine: the table saved by the user, else the shipped database.
+  charger_constantes(constantes(), 25);
 
   auto* splash = new SplashWindow;
   splash->show();

@@ -38,6 +38,7 @@
 #include "ui/AnalysisTableModel.h"
 #include "ui/AnalysisTableView.h"
 #include "ui/Captions.h"
+#include "ui/EngineControls.h"
 #include "ui/GradientPainter.h"
 #include "ui/GroupTableModel.h"
 #include "ui/Product.h"
@@ -333,7 +334,13 @@ void MainWindow::buildCentral() {
   table_->applyGeometry([this](int c) { return doc_.table.columnWidth(c); });
   connect(model_, &QAbstractItemModel::modelReset, this,
           [this] { table_->applyGeometry([this](int c) { return doc_.table.columnWidth(c); }); });
-  layout->addWidget(table_, 2, 0);
+  auto* tableColumn = new QVBoxLayout;
+  tableColumn->setSpacing(2);
+  tableColumn->addWidget(table_, 1);
+  factorArea_ = new QWidget(area);
+  factorArea_->setObjectName("factorArea");
+  tableColumn->addWidget(factorArea_);
+  layout->addLayout(tableColumn, 2, 0);
 
   // The group table and its count.
   auto* groupBox = new QVBoxLayout;
@@ -375,7 +382,10 @@ void MainWindow::buildCentral() {
     helpLayout->addWidget(helpLabels_[static_cast<std::size_t>(i)]);
   }
   helpPanel_->setMinimumHeight(3 * fontMetrics().height() + 8);
-  layout->addWidget(helpPanel_, 3, 0, 1, 2);
+  lowerArea_ = new QWidget(area);
+  lowerArea_->setObjectName("lowerArea");
+  layout->addWidget(lowerArea_, 3, 0, 1, 2);
+  layout->addWidget(helpPanel_, 4, 0, 1, 2);
 
   // The floating help panel follows the mouse when "aide flottante" is on.
   floatingHelp_ = new QFrame(area);
@@ -412,6 +422,7 @@ void MainWindow::buildCentral() {
   setPanelColour(placard_, couleurs::kTableau);
   placard_->hide();
 
+  engine_ = new EngineControls(*this, lowerArea_, factorArea_);
   installHelpFilter(this);
 }
 
@@ -467,6 +478,7 @@ void MainWindow::appliquer_langue() {
 
 void MainWindow::applyCaptions() {
   appliquer_legendes(this, legendesFenetrePrincipale());
+  if (engine_) engine_->legendes();
   // Composed captions.
   groupCountLabel_->setText(QStringLiteral("%1 %2").arg(kMaxGroupes).arg(msg(1234)));
   groupCountLabel_->setToolTip(msg(1235));
@@ -605,8 +617,14 @@ void MainWindow::propagerGroupes() {
 // --- recalculation -----------------------------------------------------------------
 
 ResultatRecalcul MainWindow::recalculer(ModeHplus mode) {
+  modeH_ = mode;
+  return recalculer();
+}
+
+ResultatRecalcul MainWindow::recalculer() {
+  if (engine_) engine_->appliquerOptions();
   OptionsRecalcul options = optionsRecalcul_;
-  options.modeH = mode;
+  options.modeH = modeH_;
   options.tdsSansSiO2 = reglages_.tdsSansSiO2;
   options.facteurConcentration = reglages_.calculFacteurConcentration;
   options.tritiumDemiVie = reglages_.demiVie3H;
@@ -617,6 +635,8 @@ ResultatRecalcul MainWindow::recalculer(ModeHplus mode) {
   dernierRecalcul_ = recalculer_analyses(doc_.table, options, &doc_.groups);
   if (!panel) afficherTravail(false);
   tableauModifie();
+  optionsRecalcul_.apresCommandeRecalculer = false;
+  if (engine_) engine_->afficherResultat(dernierRecalcul_);
   if (apresRecalcul) apresRecalcul(dernierRecalcul_);
   return dernierRecalcul_;
 }

@@ -27,6 +27,7 @@ class QTableView;
 namespace ionaras::ui {
 
 class AnalysisTableModel;
+class EngineControls;
 class CommittingTableView;
 class AnalysisTableView;
 class GroupTableModel;
@@ -132,8 +133,13 @@ class MainWindow : public QMainWindow {
   std::function<void()> propagerGroupesVersDiagrammes;
 
   // --- recalculation ----------------------------------------------------------------
-  /// Recalculates every analysis with the settings of the window.
-  ResultatRecalcul recalculer(ModeHplus mode = ModeHplus::AvecH);
+  /// Recalculates every analysis with the settings of the window, in the current H+
+  /// mode ("avec H+" at start-up), or after setting the mode.
+  ResultatRecalcul recalculer();
+  ResultatRecalcul recalculer(ModeHplus mode);
+  void setModeH(ModeHplus mode) { modeH_ = mode; }
+  ModeHplus modeH() const { return modeH_; }
+  EngineControls* controlesCalcul() const { return engine_; }
   /// The settings of the recalculation that the window's controls choose.
   OptionsRecalcul& optionsRecalcul() { return optionsRecalcul_; }
   const ResultatRecalcul& dernierRecalcul() const { return dernierRecalcul_; }
@@ -178,6 +184,10 @@ class MainWindow : public QMainWindow {
   int largeurChemin_ = 100;
   std::string cheminAffiche_;
   OptionsRecalcul optionsRecalcul_;
+  ModeHplus modeH_ = ModeHplus::AvecH;
+  EngineControls* engine_ = nullptr;
+  QWidget* lowerArea_ = nullptr;
+  QWidget* factorArea_ = nullptr;
   ResultatRecalcul dernierRecalcul_;
   struct TablePosition {
     int leftColumn = 0, column = 2, row = 0;

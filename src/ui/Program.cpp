@@ -15,6 +15,7 @@
 #include "core/messages/MessageNumbers.h"
 #include "core/messages/MessageTable.h"
 #include "ui/AboutBox.h"
+#include "ui/ConstantsWindow.h"
 #include "ui/FileCommands.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageDialog.h"
@@ -122,6 +123,8 @@ int lancer(int argc, char** argv) {
   ctx.recentFile = fichier_programme("~ionaras.~rvr");
   ctx.arguments = options.fileWords;
   w.principale = new MainWindow(ctx);
+  // Its tables are filled once the language is loaded (below).
+  w.constantes = new ConstantsWindow(w.principale, false);
   w.message = new MessageDialog(w.principale);
 
   QtDialogs qtDialogs(w.principale, w.message);
@@ -139,9 +142,15 @@ int lancer(int argc, char** argv) {
     return file.isEmpty() ? std::string() : u8(QFileInfo(file).fileName());
   };
   brancherCommandesFichiers(*w.principale);
+  w.principale->constantes = [cw = w.constantes] { cw->afficher(); };
+  w.constantes->quitter = [main = w.principale] { return main->sortie(); };
+  w.principale->ajouterLegendes([cw = w.constantes] { cw->appliquerLegendes(); });
   QObject::connect(w.principale, &MainWindow::quitRequested, &app, [&app] { QTimer::singleShot(0, &app, &QApplication::quit); });
 
   w.principale->appliquer_langue();
+  // The species records and the constants the engine uses; a damaged database is told
+  // in the chosen language.
+  w.constantes->charger();
   // Maximised; without a window manager (no one to maximise it) it still fills the screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) w.principale->setGeometry(screen->availableGeometry());
   w.principale->showMaximized();

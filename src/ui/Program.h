@@ -9,6 +9,7 @@
 
 namespace ionaras::ui {
 
+class ConstantsWindow;
 class MainWindow;
 class MessageDialog;
 class QtDialogs;
@@ -30,8 +31,9 @@ ProgramOptions lireOptions(const std::vector<std::string>& args);
 struct Windows {
   MainWindow* principale = nullptr;  // 1
   // 2 Piper and ternary diagrams, 3 Schoeller-Berkaloff, 4 Stiff, 5 XY graphs,
-  // 6 image export, 7 constants and equations, 8 group choice, 9 Korjinski,
-  // 10 statistics, 11 pH titration: created here as they are built.
+  // 6 image export: created here as they are built.
+  ConstantsWindow* constantes = nullptr;  // 7
+  // 8 group choice, 9 Korjinski, 10 statistics, 11 pH titration.
   MessageDialog* message = nullptr;  // 12
   // 13 Riverside/Wilcox, 14 sheet choice, 15 Stabler.
 };

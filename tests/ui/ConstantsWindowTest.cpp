@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -102,6 +103,7 @@ class ConstantsWindowTest : public QObject {
   void missingDocumentIsReported();
   void presentDocumentIsOpened();
   void periodicTableFromAtomesTxt();
+  void pictureOfThePhysicalConstants();
   void saveWritesTheTableReadAtTheNextStart();
   void escAndTableauClose();
   void quitterCallsTheQuitProcedure();
@@ -380,6 +382,35 @@ void ConstantsWindowTest::periodicTableFromAtomesTxt() {
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Symbole\t\r\nHe\t\r\n"));
   QTest::mouseClick(w.findChild<QPushButton*>("buttonConstantesWateq"), Qt::LeftButton);
   QVERIFY(!w.tableauPeriodiqueAffiche());
+}
+
+void ConstantsWindowTest::pictureOfThePhysicalConstants() {
+  Fixture f;
+  ConstantsWindow w;
+  w.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&w));
+  // An unreadable picture is told; nothing shows.
+  writeFile(f.home.file("Cst.jpg"), "not a picture");
+  w.basculerImage();
+  QVERIFY(informed(f.home.dialogs, message(1690)));
+  QVERIFY(!w.imageAffichee());
+  QImage picture(40, 30, QImage::Format_RGB32);
+  picture.fill(Qt::darkCyan);
+  QVERIFY(picture.save(QString::fromStdString(pathToUtf8(f.home.file("Cst.jpg"))), "JPG"));
+  QTest::mouseClick(w.findChild<QPushButton*>("buttonConstantesPhysiques"), Qt::LeftButton);
+  QVERIFY(w.imageAffichee());
+  // A click on the picture closes it, back to the constants.
+  QTest::mouseClick(w.findChild<QLabel*>("picturePanel"), Qt::LeftButton);
+  QVERIFY(!w.imageAffichee());
+  QVERIFY(w.vueConstantes()->isVisible());
+  // The button toggles it; a click on the bare window closes it too.
+  w.basculerImage();
+  QVERIFY(w.imageAffichee());
+  w.basculerImage();
+  QVERIFY(!w.imageAffichee());
+  w.basculerImage();
+  QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(w.width() - 3, w.height() / 2));
+  QVERIFY(!w.imageAffichee());
 }
 
 void ConstantsWindowTest::saveWritesTheTableReadAtTheNextStart() {

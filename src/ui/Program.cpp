@@ -8,7 +8,6 @@
 #include <QTimer>
 #include <iostream>
 
-#include "core/constants/Constantes.h"
 #include "core/files/ProgramPaths.h"
 #include "core/files/TextFile.h"
 #include "core/messages/Dialogs.h"
@@ -108,9 +107,6 @@ int lancer(int argc, char** argv) {
   SingleInstance instance(qs(pathToUtf8(paths.programDir)));
   if (!instance.acquire()) return 0;
 
-  // The constants of the engine: the table saved by the user, else the shipped database.
-  charger_constantes(constantes(), 25);
-
   auto* splash = new SplashWindow;
   splash->show();
   QApplication::processEvents();
@@ -148,8 +144,10 @@ int lancer(int argc, char** argv) {
   QObject::connect(w.principale, &MainWindow::quitRequested, &app, [&app] { QTimer::singleShot(0, &app, &QApplication::quit); });
 
   w.principale->appliquer_langue();
-  // The species records and the constants the engine uses; a damaged database is told
-  // in the chosen language.
+  // The constants of the engine (the table saved by the user, else the shipped
+  // database) and the species records, loaded by the constants window once the
+  // language is loaded, so that a damaged database is told in the user's language;
+  // before any file is read and recalculated.
   w.constantes->charger();
   // Maximised; without a window manager (no one to maximise it) it still fills the screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) w.principale->setGeometry(screen->availableGeometry());

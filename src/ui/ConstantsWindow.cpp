@@ -32,8 +32,10 @@
 #include "core/messages/Dialogs.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/NumberText.h"
+#include "ui/EngineControls.h"
 #include "ui/GradientPainter.h"
 #include "ui/GridModel.h"
+#include "ui/MainWindow.h"
 #include "ui/QtText.h"
 #include "ui/ShellServices.h"
 
@@ -116,33 +118,33 @@ bool enEdition(QWidget* w) {
 
 const std::vector<Legende>& ConstantsWindow::legendes() {
   static const std::vector<Legende> t = {
-      {"labelEspeces", kLibelleEspeces, {}},
-      {"labelConstantes", kLibelleConstantes, {}},
-      {"labelFormule", kFormule, {}},
+      {"cstLabelEspeces", kLibelleEspeces, {}},
+      {"cstLabelConstantes", kLibelleConstantes, {}},
+      {"cstLabelFormule", kFormule, {}},
       {"labelMethodes", kLibelleMethodes, {}},
-      {"labelTemperature", 1655, {1681, 1682, 0}},
-      {"editTemperature", 0, {1681, 1682, 0}},
-      {"buttonCalcul", 1656, {1681, 0, 0}},
-      {"buttonEnregistrer", 1657, {528, 529, 530}, 1658},
-      {"checkModifiable", 1659, {1685, 1686, 0}},
-      {"editTrouve", 0, {1683, 1684, 0}},
-      {"buttonSuivant", 1660, {1683, 1684, 0}},
-      {"buttonPrecedent", 1661, {1683, 1684, 0}},
-      {"buttonDebut", 1662, {1683, 1684, 0}},
-      {"buttonFin", 1663, {1683, 1684, 0}},
-      {"buttonPressePapier", 1664, {531, 0, 0}},
-      {"buttonTableauPeriodique", 1665, {1691, 0, 0}},
-      {"buttonConstantesWateq", 1666, {1691, 0, 0}},
-      {"buttonConstantesPhysiques", 1667, {1692, 0, 0}},
-      {"buttonTableauNoirBlanc", 1668, {1687, 0, 0}},
-      {"buttonTableauCouleur", 1669, {1687, 0, 0}},
-      {"buttonIsotopes", 1670, {1687, 0, 0}},
-      {"buttonFormulesC14", 1671, {1687, 0, 0}},
-      {"buttonTableauPerso", 1672, {1693, 0, 0}},
-      {"buttonInterpolations", 1673, {1693, 0, 0}},
-      {"panelTableau", 1674, {1688, 0, 0}},
-      {"buttonQuitter", 1675, {1689, 0, 0}},
-      {"speciesTable", 0, {1678, 1679, 1680}},
+      {"cstLabelTemperature", 1655, {1681, 1682, 0}},
+      {"cstEditTemperature", 0, {1681, 1682, 0}},
+      {"cstButtonCalcul", 1656, {1681, 0, 0}},
+      {"cstButtonEnregistrer", 1657, {528, 529, 530}, 1658},
+      {"cstCheckModifiable", 1659, {1685, 1686, 0}},
+      {"cstEditTrouve", 0, {1683, 1684, 0}},
+      {"cstButtonSuivant", 1660, {1683, 1684, 0}},
+      {"cstButtonPrecedent", 1661, {1683, 1684, 0}},
+      {"cstButtonDebut", 1662, {1683, 1684, 0}},
+      {"cstButtonFin", 1663, {1683, 1684, 0}},
+      {"cstButtonPressePapier", 1664, {531, 0, 0}},
+      {"cstButtonTableauPeriodique", 1665, {1691, 0, 0}},
+      {"cstButtonConstantesWateq", 1666, {1691, 0, 0}},
+      {"cstButtonConstantesPhysiques", 1667, {1692, 0, 0}},
+      {"cstButtonTableauNoirBlanc", 1668, {1687, 0, 0}},
+      {"cstButtonTableauCouleur", 1669, {1687, 0, 0}},
+      {"cstButtonIsotopes", 1670, {1687, 0, 0}},
+      {"cstButtonFormulesC14", 1671, {1687, 0, 0}},
+      {"cstButtonTableauPerso", 1672, {1693, 0, 0}},
+      {"cstButtonInterpolations", 1673, {1693, 0, 0}},
+      {"cstPanelTableau", 1674, {1688, 0, 0}},
+      {"cstButtonQuitter", 1675, {1689, 0, 0}},
+      {"cstSpeciesTable", 0, {1678, 1679, 1680}},
   };
   return t;
 }
@@ -186,32 +188,32 @@ void ConstantsWindow::construire() {
   // First line: back to the table, where the rows came from, the temperature.
   auto* top = new QHBoxLayout;
   top->setSpacing(6);
-  auto* back = bouton(this, "panelTableau", couleurs::kTableau);
+  auto* back = bouton(this, "cstPanelTableau", couleurs::kTableau);
   back->setMinimumWidth(90);
   connect(back, &QPushButton::clicked, this, &ConstantsWindow::reject);
   top->addWidget(back);
-  fileLabel_ = libelle(this, "fileLabel", "QLabel { color: rgb(0, 0, 90); font-weight: bold; }");
+  fileLabel_ = libelle(this, "cstFileLabel", "QLabel { color: rgb(0, 0, 90); font-weight: bold; }");
   top->addWidget(fileLabel_);
-  countLabel_ = libelle(this, "countLabel");
+  countLabel_ = libelle(this, "cstCountLabel");
   top->addWidget(countLabel_);
   top->addSpacing(16);
-  top->addWidget(libelle(this, "labelTemperature", "QLabel { color: rgb(0, 0, 90); font-weight: bold; }"));
+  top->addWidget(libelle(this, "cstLabelTemperature", "QLabel { color: rgb(0, 0, 90); font-weight: bold; }"));
   temperatureBox_ = new QLineEdit(QStringLiteral("25"), this);
-  temperatureBox_->setObjectName("editTemperature");
+  temperatureBox_->setObjectName("cstEditTemperature");
   temperatureBox_->setFixedWidth(60);
   connect(temperatureBox_, &QLineEdit::returnPressed, this, [this] {
     if (temperatureVersPrincipale) temperatureVersPrincipale(temperatureBox_->text());
     calculer();
   });
   top->addWidget(temperatureBox_);
-  auto* calc = bouton(this, "buttonCalcul", couleurs::kBoutonOutil);
+  auto* calc = bouton(this, "cstButtonCalcul", couleurs::kBoutonOutil);
   connect(calc, &QPushButton::clicked, this, &ConstantsWindow::calculer);
   top->addWidget(calc);
   top->addSpacing(16);
-  separatorLabel_ = libelle(this, "separatorLabel");
+  separatorLabel_ = libelle(this, "cstSeparatorLabel");
   top->addWidget(separatorLabel_);
   top->addStretch(1);
-  auto* quit = bouton(this, "buttonQuitter", couleurs::kBoutonOutil);
+  auto* quit = bouton(this, "cstButtonQuitter", couleurs::kBoutonOutil);
   connect(quit, &QPushButton::clicked, this, [this] {
     if (quitter && quitter()) hide();
   });
@@ -222,30 +224,30 @@ void ConstantsWindow::construire() {
   auto* tools = new QHBoxLayout;
   tools->setSpacing(6);
   searchBox_ = new QLineEdit(QStringLiteral("ca"), this);
-  searchBox_->setObjectName("editTrouve");
+  searchBox_->setObjectName("cstEditTrouve");
   searchBox_->setFixedWidth(140);
   searchBox_->setClearButtonEnabled(true);
   connect(searchBox_, &QLineEdit::returnPressed, this, [this] { chercher(true); });
   tools->addWidget(searchBox_);
-  auto* next = bouton(this, "buttonSuivant", couleurs::kBoutonOutil);
+  auto* next = bouton(this, "cstButtonSuivant", couleurs::kBoutonOutil);
   connect(next, &QPushButton::clicked, this, [this] { chercher(true); });
-  auto* previous = bouton(this, "buttonPrecedent", couleurs::kBoutonOutil);
+  auto* previous = bouton(this, "cstButtonPrecedent", couleurs::kBoutonOutil);
   connect(previous, &QPushButton::clicked, this, [this] { chercher(false); });
-  auto* first = bouton(this, "buttonDebut", couleurs::kBoutonOutil);
+  auto* first = bouton(this, "cstButtonDebut", couleurs::kBoutonOutil);
   connect(first, &QPushButton::clicked, this, [this] { allerLigne(1); });
-  auto* last = bouton(this, "buttonFin", couleurs::kBoutonOutil);
+  auto* last = bouton(this, "cstButtonFin", couleurs::kBoutonOutil);
   connect(last, &QPushButton::clicked, this, [this] { allerLigne(constantes().rowCount() - 1); });
   for (QWidget* w : {next, previous, first, last}) tools->addWidget(w);
   tools->addSpacing(16);
   editableBox_ = new QCheckBox(this);
-  editableBox_->setObjectName("checkModifiable");
+  editableBox_->setObjectName("cstCheckModifiable");
   editableBox_->setStyleSheet("QCheckBox { color: rgb(0, 0, 90); }");
   tools->addWidget(editableBox_);
-  auto* save = bouton(this, "buttonEnregistrer", couleurs::kBoutonFichier);
+  auto* save = bouton(this, "cstButtonEnregistrer", couleurs::kBoutonFichier);
   connect(save, &QPushButton::clicked, this, [this] { enregistrer(); });
   tools->addWidget(save);
   tools->addStretch(1);
-  auto* copy = bouton(this, "buttonPressePapier", couleurs::kPanneauPressePapier);
+  auto* copy = bouton(this, "cstButtonPressePapier", couleurs::kPanneauPressePapier);
   connect(copy, &QPushButton::clicked, this, &ConstantsWindow::copier);
   tools->addWidget(copy);
   root->addLayout(tools);
@@ -255,9 +257,9 @@ void ConstantsWindow::construire() {
   middle->setSpacing(10);
   auto* left = new QVBoxLayout;
   left->setSpacing(3);
-  left->addWidget(libelle(this, "labelEspeces", "QLabel { color: rgb(0, 0, 90); font-weight: bold; }"));
+  left->addWidget(libelle(this, "cstLabelEspeces", "QLabel { color: rgb(0, 0, 90); font-weight: bold; }"));
   speciesView_ = new QTableView(this);
-  speciesView_->setObjectName("speciesTable");
+  speciesView_->setObjectName("cstSpeciesTable");
   speciesModel_ = new GridModel(especes_, this);
   speciesModel_->editable = [](int, int row) { return row >= 1; };
   speciesModel_->edited = [this](int col, int row) {
@@ -278,7 +280,7 @@ void ConstantsWindow::construire() {
   left->addWidget(speciesView_, 3);
   left->addWidget(libelle(this, "labelMethodes", "QLabel { color: rgb(0, 0, 90); font-weight: bold; }"));
   methodsText_ = new QPlainTextEdit(this);
-  methodsText_->setObjectName("methodsText");
+  methodsText_->setObjectName("cstMethodsText");
   methodsText_->setReadOnly(true);
   methodsText_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   {
@@ -293,16 +295,16 @@ void ConstantsWindow::construire() {
   auto* right = new QVBoxLayout;
   right->setSpacing(3);
   auto* titles = new QHBoxLayout;
-  titles->addWidget(libelle(this, "labelConstantes", "QLabel { color: rgb(0, 0, 90); font-weight: bold; }"));
+  titles->addWidget(libelle(this, "cstLabelConstantes", "QLabel { color: rgb(0, 0, 90); font-weight: bold; }"));
   titles->addSpacing(30);
-  titles->addWidget(libelle(this, "labelFormule", "QLabel { color: rgb(0, 0, 90); font-style: italic; }"));
+  titles->addWidget(libelle(this, "cstLabelFormule", "QLabel { color: rgb(0, 0, 90); font-style: italic; }"));
   titles->addStretch(1);
   right->addLayout(titles);
 
   stack_ = new QStackedWidget(this);
-  stack_->setObjectName("constantsStack");
+  stack_->setObjectName("cstConstantsStack");
   constantsView_ = new QTableView(stack_);
-  constantsView_->setObjectName("constantsTable");
+  constantsView_->setObjectName("cstConstantsTable");
   constantsModel_ = new GridModel(constantes().grille(), this);
   constantsModel_->background = [](int col, int row) -> QVariant {
     switch (couleur_cellule_constante(constantes(), col, row)) {
@@ -330,7 +332,7 @@ void ConstantsWindow::construire() {
   stack_->addWidget(constantsView_);
 
   atomsView_ = new QTableView(stack_);
-  atomsView_->setObjectName("atomsTable");
+  atomsView_->setObjectName("cstAtomsTable");
   atomsModel_ = new GridModel(atomes_, this);
   atomsView_->setModel(atomsModel_);
   tableCompacte(atomsView_);
@@ -338,14 +340,14 @@ void ConstantsWindow::construire() {
   stack_->addWidget(atomsView_);
 
   pictureLabel_ = new QLabel(stack_);
-  pictureLabel_->setObjectName("picturePanel");
+  pictureLabel_->setObjectName("cstPicturePanel");
   pictureLabel_->setAlignment(Qt::AlignCenter);
   pictureLabel_->setAutoFillBackground(true);
   pictureLabel_->installEventFilter(this);
   stack_->addWidget(pictureLabel_);
   right->addWidget(stack_, 1);
 
-  cappedLabel_ = libelle(this, "cappedLabel", "QLabel { color: rgb(170, 0, 0); font-weight: bold; }");
+  cappedLabel_ = libelle(this, "cstCappedLabel", "QLabel { color: rgb(170, 0, 0); font-weight: bold; }");
   right->addWidget(cappedLabel_);
   middle->addLayout(right, 1);
   root->addLayout(middle, 1);
@@ -354,19 +356,19 @@ void ConstantsWindow::construire() {
   auto* docs = new QGridLayout;
   docs->setHorizontalSpacing(6);
   docs->setVerticalSpacing(4);
-  auto* periodic = bouton(this, "buttonTableauPeriodique", couleurs::kBoutonOutil);
+  auto* periodic = bouton(this, "cstButtonTableauPeriodique", couleurs::kBoutonOutil);
   connect(periodic, &QPushButton::clicked, this, [this] { afficherTableauPeriodique(true); });
-  auto* wateq = bouton(this, "buttonConstantesWateq", couleurs::kBoutonOutil);
+  auto* wateq = bouton(this, "cstButtonConstantesWateq", couleurs::kBoutonOutil);
   connect(wateq, &QPushButton::clicked, this, [this] { afficherTableauPeriodique(false); });
-  auto* physical = bouton(this, "buttonConstantesPhysiques", couleurs::kBoutonOutil);
+  auto* physical = bouton(this, "cstButtonConstantesPhysiques", couleurs::kBoutonOutil);
   connect(physical, &QPushButton::clicked, this, &ConstantsWindow::basculerImage);
   docs->addWidget(periodic, 0, 0);
   docs->addWidget(wateq, 0, 1);
   docs->addWidget(physical, 0, 2);
-  const std::pair<const char*, std::string_view> documents[] = {{"buttonTableauNoirBlanc", kTableauNoirBlanc},
-                                                               {"buttonTableauCouleur", kTableauCouleur},
-                                                               {"buttonIsotopes", kIsotopes},
-                                                               {"buttonFormulesC14", kFormulesC14}};
+  const std::pair<const char*, std::string_view> documents[] = {{"cstButtonTableauNoirBlanc", kTableauNoirBlanc},
+                                                               {"cstButtonTableauCouleur", kTableauCouleur},
+                                                               {"cstButtonIsotopes", kIsotopes},
+                                                               {"cstButtonFormulesC14", kFormulesC14}};
   int col = 0;
   for (const auto& [name, file] : documents) {
     auto* b = bouton(this, name, couleurs::kPanneauJaune);
@@ -375,8 +377,8 @@ void ConstantsWindow::construire() {
     docs->addWidget(b, 1, col++);
   }
   const std::pair<const char*, std::string_view> workbooks[] = {
-      {"buttonTableauPerso", "Tableau_périodique_ncoul"},
-      {"buttonInterpolations", "correction de dérive linéaire entre 2 points"}};
+      {"cstButtonTableauPerso", "Tableau_périodique_ncoul"},
+      {"cstButtonInterpolations", "correction de dérive linéaire entre 2 points"}};
   col = 3;
   for (const auto& [name, file] : workbooks) {
     auto* b = bouton(this, name, couleurs::kBoutonFichier);
@@ -390,15 +392,15 @@ void ConstantsWindow::construire() {
 
   // The hint box: three lines about what is under the mouse.
   auto* help = new QFrame(this);
-  help->setObjectName("helpPanel");
-  help->setStyleSheet("QFrame#helpPanel { background: rgba(21, 95, 185, 215); border-radius: 4px; }"
+  help->setObjectName("cstHelpPanel");
+  help->setStyleSheet("QFrame#cstHelpPanel { background: rgba(21, 95, 185, 215); border-radius: 4px; }"
                       "QLabel { color: white; }");
   auto* helpLayout = new QVBoxLayout(help);
   helpLayout->setContentsMargins(8, 2, 8, 2);
   helpLayout->setSpacing(0);
   for (int i = 0; i < 3; ++i) {
     auto* l = new QLabel(help);
-    l->setObjectName(QStringLiteral("helpLine%1").arg(i + 1));
+    l->setObjectName(QStringLiteral("cstHelpLine%1").arg(i + 1));
     helpLayout->addWidget(l);
     helpLabels_[static_cast<std::size_t>(i)] = l;
   }
@@ -757,6 +759,21 @@ bool ConstantsWindow::eventFilter(QObject* watched, QEvent* event) {
     default: break;
   }
   return QDialog::eventFilter(watched, event);
+}
+
+// --- the main window -------------------------------------------------------------------
+
+void brancherFenetreConstantes(MainWindow& main, ConstantsWindow& window) {
+  main.constantes = [&window] { window.afficher(); };
+  main.ajouterLegendes([&window] { window.appliquerLegendes(); });
+  window.quitter = [&main] { return main.sortie(); };
+  if (EngineControls* engine = main.controlesCalcul())
+    engine->copierTemperature = [&window](const std::string& tc) { window.prendreTemperature(qs(tc)); };
+  window.temperatureVersPrincipale = [&main](const QString& t) {
+    // The reference temperature Tc of the recalculation controls.
+    if (QWidget* area = main.centralWidget())
+      if (auto* tc = area->findChild<QLineEdit*>("editTemperature")) tc->setText(t);
+  };
 }
 
 // --- documents -------------------------------------------------------------------------

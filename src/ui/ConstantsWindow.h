@@ -25,6 +25,7 @@ class QTableView;
 namespace ionaras::ui {
 
 class GridModel;
+class MainWindow;
 
 class ConstantsWindow : public QDialog {
   Q_OBJECT
@@ -140,6 +141,12 @@ class ConstantsWindow : public QDialog {
   QPlainTextEdit* methodsText_ = nullptr;
   std::array<QLabel*, 3> helpLabels_{};
 };
+
+/// Connects the window to the main window: its "Constantes" command opens it, its
+/// language change re-captions it, "Quitter" runs its quit procedure, and the
+/// temperatures are copied both ways ("Recalculer" and Enter in Tc copy Tc here first;
+/// Enter in the window's temperature box copies it into Tc).
+void brancherFenetreConstantes(MainWindow& main, ConstantsWindow& window);
 
 /// Opens a reference document of the program folder (or of the shipped files) with
 /// the program the system associates with it: a text file for editing, a PDF or a

@@ -138,9 +138,7 @@ int lancer(int argc, char** argv) {
     return file.isEmpty() ? std::string() : u8(QFileInfo(file).fileName());
   };
   brancherCommandesFichiers(*w.principale);
-  w.principale->constantes = [cw = w.constantes] { cw->afficher(); };
-  w.constantes->quitter = [main = w.principale] { return main->sortie(); };
-  w.principale->ajouterLegendes([cw = w.constantes] { cw->appliquerLegendes(); });
+  brancherFenetreConstantes(*w.principale, *w.constantes);
   QObject::connect(w.principale, &MainWindow::quitRequested, &app, [&app] { QTimer::singleShot(0, &app, &QApplication::quit); });
 
   w.principale->appliquer_langue();

@@ -3,6 +3,7 @@
 // documents, the save and the keys that close it.
 #include <QAbstractItemDelegate>
 #include <QApplication>
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -24,6 +25,7 @@
 #include "core/table/NumberText.h"
 #include "ui/ConstantsWindow.h"
 #include "ui/GridModel.h"
+#include "ui/MainWindow.h"
 #include "ui/QtText.h"
 #include "ui/ShellServices.h"
 
@@ -108,6 +110,7 @@ class ConstantsWindowTest : public QObject {
   void escAndTableauClose();
   void quitterCallsTheQuitProcedure();
   void captionsAndHintsFromTheLanguageFiles();
+  void wiredToTheMainWindow();
   void look();
 };
 
@@ -116,8 +119,8 @@ void ConstantsWindowTest::gridsShowTheShippedDatabase() {
   ConstantsWindow w;
   for (const char* cste : {"K0", "K1", "K2", "Kc", "Kr", "Kd", "Kg", "Ka", "Ki13", "Ki14"})
     QVERIFY2(rowOf(w, cste) > 0, cste);
-  QCOMPARE(w.findChild<QLabel*>("fileLabel")->text(), QStringLiteral("de wateq4f.dat"));
-  QVERIFY(w.findChild<QLabel*>("countLabel")->text().startsWith(QString::number(constantes().rowCount() - 1) + " "));
+  QCOMPARE(w.findChild<QLabel*>("cstFileLabel")->text(), QStringLiteral("de wateq4f.dat"));
+  QVERIFY(w.findChild<QLabel*>("cstCountLabel")->text().startsWith(QString::number(constantes().rowCount() - 1) + " "));
   QCOMPARE(w.modeleConstantes()->headerData(4, Qt::Horizontal, Qt::DisplayRole).toString(),
            QStringLiteral("Log(K(T))"));
 
@@ -136,7 +139,7 @@ void ConstantsWindowTest::gridsShowTheShippedDatabase() {
   QCOMPARE(bg(kd, 7).value<QColor>(), QColor(0, 255, 255));
   QVERIFY(!bg(rowOf(w, "Kc"), 4).isValid());
   QCOMPARE(bg(rowOf(w, "Ki13"), 1).value<QColor>(), QColor(0, 255, 255));
-  QVERIFY(!w.findChild<QPlainTextEdit*>("methodsText")->toPlainText().isEmpty());
+  QVERIFY(!w.findChild<QPlainTextEdit*>("cstMethodsText")->toPlainText().isEmpty());
 }
 
 void ConstantsWindowTest::temperatureUpdatesLogK_data() {
@@ -159,8 +162,8 @@ void ConstantsWindowTest::temperatureUpdatesLogK() {
   w.prendreTemperature(QStringLiteral("40"));
   const int kc = rowOf(w, "Kc");
   const QString at40 = cell(w, kc, 4);
-  w.findChild<QLineEdit*>("editTemperature")->setText(temperature);
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonCalcul"), Qt::LeftButton);
+  w.findChild<QLineEdit*>("cstEditTemperature")->setText(temperature);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonCalcul"), Qt::LeftButton);
   QCOMPARE(cell(w, kc, 4), logK);
   QVERIFY(cell(w, kc, 4) != at40);
   // log K rounds to -8.48 at 25 °C, the value of the database.
@@ -176,7 +179,7 @@ void ConstantsWindowTest::enterInTheTemperatureBoxCopiesItToTheMainWindow() {
   ConstantsWindow w;
   QString copied;
   w.temperatureVersPrincipale = [&](const QString& t) { copied = t; };
-  auto* box = w.findChild<QLineEdit*>("editTemperature");
+  auto* box = w.findChild<QLineEdit*>("cstEditTemperature");
   box->setText("10");
   QTest::keyClick(box, Qt::Key_Return);
   QCOMPARE(copied, QStringLiteral("10"));
@@ -239,14 +242,14 @@ void ConstantsWindowTest::speciesEditIsTakenWhenTheGridLosesTheFocus() {
   QVERIFY(w.vueEspeces()->hasFocus());
   w.modeleEspeces()->setData(w.modeleEspeces()->index(mg - 1, 3), "99", Qt::EditRole);
   QCOMPARE(espece_donnee('X', "Mg") == 99.0, false);  // not yet
-  w.findChild<QLineEdit*>("editTemperature")->setFocus();
+  w.findChild<QLineEdit*>("cstEditTemperature")->setFocus();
   QTRY_COMPARE(espece_donnee('X', "Mg"), 99.0);
   QVERIFY(informed(f.home.dialogs, "les modifications éventuelles sont prises en compte"));
 
   // Leaving the grid without a change tells nothing.
   f.home.dialogs.log.clear();
   w.vueEspeces()->setFocus();
-  w.findChild<QLineEdit*>("editTrouve")->setFocus();
+  w.findChild<QLineEdit*>("cstEditTrouve")->setFocus();
   QApplication::processEvents();
   QVERIFY(f.home.dialogs.log.empty());
 }
@@ -258,7 +261,7 @@ void ConstantsWindowTest::constantEditsOnlyWhenModifiable() {
   const int kd = rowOf(w, "Kd");
   const QModelIndex dh = m->index(kd - 1, 7);
   QVERIFY(!(m->flags(dh) & Qt::ItemIsEditable));
-  w.findChild<QCheckBox*>("checkModifiable")->setChecked(true);
+  w.findChild<QCheckBox*>("cstCheckModifiable")->setChecked(true);
   QVERIFY(m->flags(dh) & Qt::ItemIsEditable);
   QVERIFY(!(m->flags(m->index(kd - 1, 4)) & Qt::ItemIsEditable));  // Log(K(T)) is a result
   // Dolomite follows van 't Hoff: without dH its log K becomes the constant log K25.
@@ -274,10 +277,10 @@ void ConstantsWindowTest::constantEditsOnlyWhenModifiable() {
 void ConstantsWindowTest::searchFindsAConstant() {
   Fixture f;
   ConstantsWindow w;
-  auto* box = w.findChild<QLineEdit*>("editTrouve");
+  auto* box = w.findChild<QLineEdit*>("cstEditTrouve");
   QCOMPARE(box->text(), QStringLiteral("ca"));
   box->setText("Mg(CO3)");
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonSuivant"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonSuivant"), Qt::LeftButton);
   QModelIndex cur = w.vueConstantes()->currentIndex();
   QVERIFY(cur.isValid());
   QCOMPARE(cur.column(), 2);
@@ -311,7 +314,7 @@ void ConstantsWindowTest::copyAsksThenCopiesTheSelection() {
   v->selectionModel()->select(QItemSelection(w.modeleConstantes()->index(kc - 1, 1), w.modeleConstantes()->index(kc - 1, 3)),
                               QItemSelectionModel::ClearAndSelect);
   f.home.dialogs.answerConfirm(false);
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonPressePapier"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonPressePapier"), Qt::LeftButton);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("avant"));
   QCOMPARE(f.home.dialogs.log.back().question.text, message(513));
   f.home.dialogs.answerConfirm(true);
@@ -328,14 +331,14 @@ void ConstantsWindowTest::copyAsksThenCopiesTheSelection() {
 void ConstantsWindowTest::missingDocumentIsReported_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("file");
-  QTest::newRow("black and white") << "buttonTableauNoirBlanc" << "fr-black.pdf";
-  QTest::newRow("colour") << "buttonTableauCouleur" << "fr-color25.pdf";
-  QTest::newRow("isotopes") << "buttonIsotopes" << "isotopes.txt";
-  QTest::newRow("C14") << "buttonFormulesC14" << "C14_Formules.pdf";
-  QTest::newRow("physical constants") << "buttonConstantesPhysiques" << "Cst.jpg";
-  QTest::newRow("periodic table") << "buttonTableauPeriodique" << "atomes.txt";
-  QTest::newRow("personal workbook") << "buttonTableauPerso" << "Tableau_périodique_ncoul.xls";
-  QTest::newRow("interpolations") << "buttonInterpolations" << "correction de dérive linéaire entre 2 points.xls";
+  QTest::newRow("black and white") << "cstButtonTableauNoirBlanc" << "fr-black.pdf";
+  QTest::newRow("colour") << "cstButtonTableauCouleur" << "fr-color25.pdf";
+  QTest::newRow("isotopes") << "cstButtonIsotopes" << "isotopes.txt";
+  QTest::newRow("C14") << "cstButtonFormulesC14" << "C14_Formules.pdf";
+  QTest::newRow("physical constants") << "cstButtonConstantesPhysiques" << "Cst.jpg";
+  QTest::newRow("periodic table") << "cstButtonTableauPeriodique" << "atomes.txt";
+  QTest::newRow("personal workbook") << "cstButtonTableauPerso" << "Tableau_périodique_ncoul.xls";
+  QTest::newRow("interpolations") << "cstButtonInterpolations" << "correction de dérive linéaire entre 2 points.xls";
 }
 
 void ConstantsWindowTest::missingDocumentIsReported() {
@@ -355,8 +358,8 @@ void ConstantsWindowTest::presentDocumentIsOpened() {
   ConstantsWindow w;
   writeFile(f.home.file("fr-black.pdf"), "%PDF-1.4\n");
   writeFile(f.home.file("isotopes.txt"), "H\t1H 99.98\n");
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonTableauNoirBlanc"), Qt::LeftButton);
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonIsotopes"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonTableauNoirBlanc"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonIsotopes"), Qt::LeftButton);
   QCOMPARE(f.shell.opened.size(), 2);
   QVERIFY(f.shell.opened[0].endsWith("fr-black.pdf"));
   QVERIFY(f.shell.opened[1].endsWith("isotopes.txt"));
@@ -371,7 +374,7 @@ void ConstantsWindowTest::periodicTableFromAtomesTxt() {
   Fixture f;
   ConstantsWindow w;
   writeFile(f.home.file("atomes.txt"), "Z\tSymbole\tMasse\r\n1\tH\t1.008\r\n2\tHe\t4.0026\r\n");
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonTableauPeriodique"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonTableauPeriodique"), Qt::LeftButton);
   QVERIFY(w.tableauPeriodiqueAffiche());
   QCOMPARE(w.vueAtomes()->model()->rowCount(), 2);
   QCOMPARE(w.vueAtomes()->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Symbole"));
@@ -380,7 +383,7 @@ void ConstantsWindowTest::periodicTableFromAtomesTxt() {
   f.home.dialogs.answerConfirm(true);
   w.copier();
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("Symbole\t\r\nHe\t\r\n"));
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonConstantesWateq"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonConstantesWateq"), Qt::LeftButton);
   QVERIFY(!w.tableauPeriodiqueAffiche());
 }
 
@@ -397,10 +400,10 @@ void ConstantsWindowTest::pictureOfThePhysicalConstants() {
   QImage picture(40, 30, QImage::Format_RGB32);
   picture.fill(Qt::darkCyan);
   QVERIFY(picture.save(QString::fromStdString(pathToUtf8(f.home.file("Cst.jpg"))), "JPG"));
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonConstantesPhysiques"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonConstantesPhysiques"), Qt::LeftButton);
   QVERIFY(w.imageAffichee());
   // A click on the picture closes it, back to the constants.
-  QTest::mouseClick(w.findChild<QLabel*>("picturePanel"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QLabel*>("cstPicturePanel"), Qt::LeftButton);
   QVERIFY(!w.imageAffichee());
   QVERIFY(w.vueConstantes()->isVisible());
   // The button toggles it; a click on the bare window closes it too.
@@ -417,11 +420,11 @@ void ConstantsWindowTest::saveWritesTheTableReadAtTheNextStart() {
   Fixture f;
   {
     ConstantsWindow w;
-    w.findChild<QCheckBox*>("checkModifiable")->setChecked(true);
+    w.findChild<QCheckBox*>("cstCheckModifiable")->setChecked(true);
     const int kc = rowOf(w, "Kc");
     w.modeleConstantes()->setData(w.modeleConstantes()->index(kc - 1, 1), "calcite modifiée", Qt::EditRole);
     f.home.dialogs.answer('N');
-    QTest::mouseClick(w.findChild<QPushButton*>("buttonEnregistrer"), Qt::LeftButton);
+    QTest::mouseClick(w.findChild<QPushButton*>("cstButtonEnregistrer"), Qt::LeftButton);
     QVERIFY(!std::filesystem::exists(f.home.file("wateq4f_comma.dat")));
     QCOMPARE(f.home.dialogs.log[0].question.title, message(524));
     f.home.dialogs.answer('O');
@@ -430,7 +433,7 @@ void ConstantsWindowTest::saveWritesTheTableReadAtTheNextStart() {
     QVERIFY(readAll(f.home.file("wateq4f_comma.dat")).find("calcite modifi\xE9" "e") != std::string::npos);
   }
   ConstantsWindow again;
-  QCOMPARE(again.findChild<QLabel*>("fileLabel")->text(), QStringLiteral("de wateq4f_comma.dat"));
+  QCOMPARE(again.findChild<QLabel*>("cstFileLabel")->text(), QStringLiteral("de wateq4f_comma.dat"));
   QCOMPARE(cell(again, rowOf(again, "Kc"), 1), QStringLiteral("calcite modifiée"));
   QVERIFY(rowOf(again, "Ki13") > 0);
 }
@@ -449,7 +452,7 @@ void ConstantsWindowTest::escAndTableauClose() {
   QTest::keyClick(w.vueConstantes(), Qt::Key_Escape);
   QVERIFY(!w.isVisible());
   w.afficher();
-  QTest::mouseClick(w.findChild<QPushButton*>("panelTableau"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstPanelTableau"), Qt::LeftButton);
   QVERIFY(!w.isVisible());
 }
 
@@ -463,11 +466,11 @@ void ConstantsWindowTest::quitterCallsTheQuitProcedure() {
     return ends;
   };
   w.afficher();
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonQuitter"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonQuitter"), Qt::LeftButton);
   QCOMPARE(calls, 1);
   QVERIFY(w.isVisible());  // the user stayed
   ends = true;
-  QTest::mouseClick(w.findChild<QPushButton*>("buttonQuitter"), Qt::LeftButton);
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonQuitter"), Qt::LeftButton);
   QCOMPARE(calls, 2);
   QVERIFY(!w.isVisible());
 }
@@ -484,14 +487,14 @@ void ConstantsWindowTest::captionsAndHintsFromTheLanguageFiles() {
     }
   }
   QCOMPARE(w.windowTitle(), QStringLiteral("Constantes et équations"));
-  QCOMPARE(w.findChild<QPushButton*>("buttonCalcul")->text(), QStringLiteral("--> Calcul"));
-  QCOMPARE(w.findChild<QPushButton*>("buttonEnregistrer")->toolTip(),
+  QCOMPARE(w.findChild<QPushButton*>("cstButtonCalcul")->text(), QStringLiteral("--> Calcul"));
+  QCOMPARE(w.findChild<QPushButton*>("cstButtonEnregistrer")->toolTip(),
            QStringLiteral("des éventuelles modifications dans wateq4f_comma.dat"));
-  QCOMPARE(w.findChild<QLabel*>("separatorLabel")->text(), msg(decimalSeparator() == ',' ? 516 : 517));
+  QCOMPARE(w.findChild<QLabel*>("cstSeparatorLabel")->text(), msg(decimalSeparator() == ',' ? 516 : 517));
 
   // Hints: over "Enregistrer" messages 528-530, over Log(K(T)) 519-521, over the
   // bare window nothing.
-  moveMouseOver(w.findChild<QPushButton*>("buttonEnregistrer"), {3, 3});
+  moveMouseOver(w.findChild<QPushButton*>("cstButtonEnregistrer"), {3, 3});
   QCOMPARE(w.lignesAide()[0], msg(528));
   QCOMPARE(w.lignesAide()[2], msg(530));
   w.show();
@@ -510,8 +513,47 @@ void ConstantsWindowTest::captionsAndHintsFromTheLanguageFiles() {
   charger_langue(kLangueAnglais, false);
   w.appliquerLegendes();
   QCOMPARE(w.windowTitle(), QStringLiteral("Constants and equations"));
-  QCOMPARE(w.findChild<QCheckBox*>("checkModifiable")->text(), QStringLiteral("Editable"));
+  QCOMPARE(w.findChild<QCheckBox*>("cstCheckModifiable")->text(), QStringLiteral("Editable"));
   charger_langue(kLangueFrancais, false);
+}
+
+void ConstantsWindowTest::wiredToTheMainWindow() {
+  Fixture f;
+  auto main = f.home.mainWindow();
+  ConstantsWindow w(main.get());
+  brancherFenetreConstantes(*main, w);
+  main->findChild<QAction*>("actionConstantes")->trigger();
+  QVERIFY(w.isVisible());
+  QCOMPARE(w.windowModality(), Qt::ApplicationModal);
+
+  // "Recalculer" copies Tc into the window's temperature first.
+  auto* tc = main->centralWidget()->findChild<QLineEdit*>("editTemperature");
+  QVERIFY(tc);
+  tc->setText("10");
+  QTest::mouseClick(main->findChild<QPushButton*>("buttonRecalculer"), Qt::LeftButton);
+  QCOMPARE(w.temperature(), QStringLiteral("10"));
+  QCOMPARE(cell(w, rowOf(w, "Kc"), 4), QStringLiteral("-8.4105"));
+  // Enter in the window's box copies it into Tc.
+  auto* box = w.findChild<QLineEdit*>("cstEditTemperature");
+  box->setText("15");
+  QTest::keyClick(box, Qt::Key_Return);
+  QCOMPARE(tc->text(), QStringLiteral("15"));
+
+  // The language of the main window re-captions the window.
+  main->findChild<QAction*>("actionAnglais")->trigger();
+  QCOMPARE(w.windowTitle(), QStringLiteral("Constants and equations"));
+  main->findChild<QAction*>("actionFrancais")->trigger();
+  QCOMPARE(w.windowTitle(), QStringLiteral("Constantes et équations"));
+
+  // "Quitter": the quit procedure of the main window; Non to its final question stays.
+  f.home.dialogs.log.clear();
+  f.home.dialogs.answer('N');
+  QTest::mouseClick(w.findChild<QPushButton*>("cstButtonQuitter"), Qt::LeftButton);
+  QCOMPARE(f.home.dialogs.log.size(), std::size_t(1));
+  QCOMPARE(f.home.dialogs.log[0].question.title, message(102));
+  QVERIFY(w.isVisible());
+  QVERIFY(!main->fin());
+  w.hide();
 }
 
 // Writes pictures of the window when IONARAS_CAPTURE names a folder (to look at it).
@@ -523,7 +565,7 @@ void ConstantsWindowTest::look() {
   w.resize(1280, 820);
   w.show();
   QVERIFY(QTest::qWaitForWindowExposed(&w));
-  w.findChild<QLineEdit*>("editTrouve")->setText("calcite");
+  w.findChild<QLineEdit*>("cstEditTrouve")->setText("calcite");
   w.chercher(true);
   moveMouseOver(w.vueConstantes()->viewport(), w.vueConstantes()->visualRect(w.modeleConstantes()->index(2, 4)).center());
   QVERIFY(w.grab().save(QString::fromUtf8(dir) + "/constants_window.png"));

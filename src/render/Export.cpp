@@ -11,6 +11,8 @@
 #include <csetjmp>
 
 #include "core/files/TextFile.h"
+#include "core/messages/MessageNumbers.h"
+#include "core/messages/MessageTable.h"
 #include "render/Metafiles.h"
 #include "render/QtCanvas.h"
 
@@ -170,10 +172,9 @@ bool exporter_dessin(const std::filesystem::path& fichier, FormatImage format, i
     return false;
   };
   if (format == FormatImage::Inconnu)
-    return echec("format d'image inconnu : " + pathToUtf8(fichier.filename()) +
-                 " (emf, wmf, png, jpg, bmp, svg, pdf)");
+    return echec(message(msg::kImageFormatInconnu) + " " + pathToUtf8(fichier.filename()));
   if (largeur <= 0 || hauteur <= 0 || largeur > 20000 || hauteur > 20000)
-    return echec("taille d'image impossible : " + std::to_string(largeur) + " x " + std::to_string(hauteur));
+    return echec(message(msg::kImageTailleImpossible) + " " + std::to_string(largeur) + " x " + std::to_string(hauteur));
   std::string octets;
   switch (format) {
     case FormatImage::Emf: octets = rendre_emf(largeur, hauteur, dessin, "Ionaras|" + nomDiagramme); break;
@@ -182,9 +183,10 @@ bool exporter_dessin(const std::filesystem::path& fichier, FormatImage format, i
     case FormatImage::Pdf: octets = rendre_pdf(largeur, hauteur, dessin, nomDiagramme).toStdString(); break;
     default: octets = encoder_image(rendre_image(largeur, hauteur, dessin), format).toStdString(); break;
   }
-  if (octets.empty()) return echec("l'image n'a pas pu être encodée");
+  if (octets.empty()) return echec(message(msg::kImageNonEncodee));
   std::string e;
-  if (!writeFileAtomic(fichier, octets, &e)) return echec(e);
+  if (!writeFileAtomic(fichier, octets, &e))
+    return echec(message(msg::kImageNonEnregistree) + " " + pathToUtf8(fichier) + "\n" + e);
   return true;
 }
 

@@ -37,7 +37,7 @@ struct PiperHem {
   ReglagesPiper reglages;
   PointsPiper points;
   PiperHem() {
-    auto lignes = test::lignesCsv(test::testData("analyses/hem1989_miscgw.csv").string(), "");
+    auto lignes = test::lignesCsv(test::testData("hem1989_miscgw.csv").string(), "");
     for (std::size_t i = 0; i < lignes.size(); ++i) {
       for (auto& [h, v] : lignes[i])
         if (h == "Groupe") v = std::to_string(i + 1);

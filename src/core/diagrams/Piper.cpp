@@ -8,6 +8,7 @@
 #include "core/diagrams/ColumnValues.h"
 #include "core/diagrams/DiagramFrame.h"
 #include "core/diagrams/Ternaire.h"
+#include "core/messages/MessageNumbers.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/NumberText.h"
 
@@ -641,6 +642,62 @@ void grille_triangle_ternaire(Canvas& c, const Page& page, int D, bool direction
 void textes_sommets_ternaire(Canvas& c, const Page& page, int D, const ReglagesPiper& r,
                              const std::vector<TexteSommet>& textes) {
   dessinerTextesSommets(c, page, D, r, textes, 45, 38);
+}
+
+}  // namespace ionaras
+
+namespace ionaras {
+
+namespace {
+void lireEtiquettes(const EtiquettesDeplacees& e, TablePoints& t) {
+  for (const auto& [n, l] : e) {
+    if (n < 1 || n >= TablePoints::taille()) continue;
+    PointEchantillon& p = t[n];
+    p.px = l.pixelX;
+    p.py = l.pixelY;
+    p.etiquetteX = l.x;
+    p.etiquetteY = l.y;
+    p.deplace = true;
+  }
+}
+void ecrireEtiquettes(const TablePoints& t, EtiquettesDeplacees& e) {
+  e.clear();
+  for (int n = 1; n < TablePoints::taille(); ++n) {
+    const PointEchantillon& p = t[n];
+    if (!p.deplace) continue;
+    e[n] = EtiquetteDeplacee{p.px, p.py, p.etiquetteX, p.etiquetteY, std::string(1, t.partie())};
+  }
+}
+}  // namespace
+
+void piper_depuis_etat(const EtatPiper& etat, ReglagesPiper& r, PointsPiper& points) {
+  if (!trimBlanks(etat.titre1).empty()) r.titreGlobal = etat.titre1;
+  r.texteTitre2 = etat.titre2;
+  if (!trimBlanks(etat.legendeCations).empty()) r.titreCations = etat.legendeCations;
+  if (!trimBlanks(etat.legendeAnions).empty()) r.titreAnions = etat.legendeAnions;
+  lireEtiquettes(etat.etiquettesA, points.anions);
+  lireEtiquettes(etat.etiquettesL, points.losange);
+  lireEtiquettes(etat.etiquettesC, points.cations);
+}
+
+void piper_vers_etat(const ReglagesPiper& r, const PointsPiper& points, EtatPiper& etat) {
+  etat.titre1 = r.titreGlobal;
+  etat.titre2 = r.texteTitre2;
+  etat.legendeCations = r.titreCations;
+  etat.legendeAnions = r.titreAnions;
+  ecrireEtiquettes(points.anions, etat.etiquettesA);
+  ecrireEtiquettes(points.losange, etat.etiquettesL);
+  ecrireEtiquettes(points.cations, etat.etiquettesC);
+}
+
+std::string avis_rapport_piper(const RapportPiper& r) {
+  std::string t;
+  if (r.illisibles > 0) t += std::to_string(r.illisibles) + " " + message(msg::kDiagValeursIllisibles);
+  if (r.sansIons > 0) {
+    if (!t.empty()) t += "\n";
+    t += std::to_string(r.sansIons) + " " + message(msg::kDiagSansIons);
+  }
+  return t;
 }
 
 }  // namespace ionaras

@@ -35,6 +35,7 @@
 #include "core/diagrams/Page.h"
 #include "core/diagrams/PointTable.h"
 #include "core/diagrams/SymbolGrid.h"
+#include "core/files/EtatDiagrammes.h"
 #include "core/groups/GroupTable.h"
 #include "core/table/AnalysisTable.h"
 
@@ -202,5 +203,16 @@ void grille_triangle_ternaire(Canvas& c, const Page& page, int D, bool direction
                               ModeCouleur mode);
 void textes_sommets_ternaire(Canvas& c, const Page& page, int D, const ReglagesPiper& r,
                              const std::vector<TexteSommet>& textes);
+
+/// The Piper state kept in a data file, into the window's settings and point tables:
+/// the titles and captions (empty texts keep the defaults) and the moved labels
+/// (their flag set). The symbol grid is the state's own grid (see GrilleSymboles).
+void piper_depuis_etat(const EtatPiper& etat, ReglagesPiper& reglages, PointsPiper& points);
+/// The settings and moved labels back into the state, for the data file.
+void piper_vers_etat(const ReglagesPiper& reglages, const PointsPiper& points, EtatPiper& etat);
+
+/// What a drawing met, as one notice for the user (empty when there is nothing to
+/// tell): unreadable cells, analyses without any ion.
+std::string avis_rapport_piper(const RapportPiper& r);
 
 }  // namespace ionaras

@@ -52,17 +52,26 @@ struct Symbole {
   bool croix = false;
 };
 
+/// Typed access to a symbol grid. The program keeps one grid, in the document's
+/// diagram state (`EtatDiagrammes::piper.symboles`, which the data file reads and
+/// writes): every diagram window works on that grid through a GrilleSymboles made
+/// with `GrilleSymboles(grid)`. A default-constructed GrilleSymboles owns a default
+/// grid of its own (tests, tools).
 class GrilleSymboles {
  public:
-  /// The default grid.
+  /// Owns a default grid.
   GrilleSymboles();
+  /// Works on a grid kept elsewhere (not owned; it must outlive this object).
+  explicit GrilleSymboles(Grid& grille);
+  GrilleSymboles(const GrilleSymboles&) = delete;
+  GrilleSymboles& operator=(const GrilleSymboles&) = delete;
 
   /// Headers and default rows: group r, "x" shown, size "9", (r + 2) mod 15 sides,
   /// not turned, opaque, width "2", no cross.
   void reinitialiser();
 
-  Grid& grid() { return grid_; }
-  const Grid& grid() const { return grid_; }
+  Grid& grid() { return *grid_; }
+  const Grid& grid() const { return *grid_; }
 
   /// Row (1..30) whose trimmed "Gr." cell equals the trimmed group text, or 0.
   int ligne_du_groupe(std::string_view texteGroupe) const;
@@ -91,10 +100,11 @@ class GrilleSymboles {
   void depuis_lignes(const Grid& lignes);
 
  private:
-  Grid grid_;
+  Grid propre_;
+  Grid* grid_;
 };
 
 /// Texts of the headers, in column order.
-const char* entete_symbole(int col);
+const std::string& entete_symbole(int col);
 
 }  // namespace ionaras

@@ -7,6 +7,8 @@
 #include "core/diagrams/Piper.h"
 #include "core/files/ProgramPaths.h"
 #include "core/files/TextFile.h"
+#include "core/messages/MessageNumbers.h"
+#include "core/messages/MessageTable.h"
 #include "core/table/Fields.h"
 #include "core/table/NumberText.h"
 
@@ -365,13 +367,20 @@ bool sauve_ternaire(const std::filesystem::path& fichier, const DiagrammeTernair
   add("& taille légende");
   add(std::to_string(d.tailleLegende.value_or(25)));
   add("");
-  return writeTextLines(fichier, L, erreur);
+  std::string e;
+  if (writeTextLines(fichier, L, &e)) return true;
+  if (erreur) *erreur = message(msg::kTernaireNonEnregistre) + " " + pathToUtf8(fichier) + "\n" + e;
+  return false;
 }
 
 std::optional<DiagrammeTernaire> lire_ternaire(const std::filesystem::path& fichier, std::string* erreur,
                                                std::vector<std::string>* avertissements) {
-  auto lignes = readTextLines(fichier, erreur);
-  if (!lignes) return std::nullopt;
+  std::string e;
+  auto lignes = readTextLines(fichier, &e);
+  if (!lignes) {
+    if (erreur) *erreur = message(msg::kTernaireNonLu) + " " + pathToUtf8(fichier) + "\n" + e;
+    return std::nullopt;
+  }
   const auto& L = *lignes;
   auto avertir = [&](std::string s) {
     if (avertissements) avertissements->push_back(std::move(s));
@@ -415,7 +424,7 @@ std::optional<DiagrammeTernaire> lire_ternaire(const std::filesystem::path& fich
   };
 
   if (cle("& grandeurs") < 0 && cle("& points") < 0 && cle("& titre") < 0) {
-    if (erreur) *erreur = "pas un fichier de diagramme ternaire (aucune clé & titre, & grandeurs, & points)";
+    if (erreur) *erreur = message(msg::kTernairePasUnFichier) + " " + pathToUtf8(fichier);
     return std::nullopt;
   }
 

@@ -33,4 +33,16 @@ inline constexpr int kContexteRecalcul = 1609;            // "Recalculation" (co
 inline constexpr int kMethodesCalcul = 1610;              // 1610-1629: the text "Méthodes de calculs"
 inline constexpr int kMethodesCalculDernier = 1629;
 
+// Diagrams (1800-1999).
+inline constexpr int kDiagValeursIllisibles = 1800;   // "cells could not be read as numbers and count as 0"
+inline constexpr int kDiagSansIons = 1801;            // analyses without any ion, drawn at the corners
+inline constexpr int kImageFormatInconnu = 1802;      // unknown picture format
+inline constexpr int kImageTailleImpossible = 1803;   // picture size out of range
+inline constexpr int kImageNonEncodee = 1804;         // the picture could not be encoded
+inline constexpr int kImageNonEnregistree = 1805;     // the picture file could not be written
+inline constexpr int kTernaireNonLu = 1806;           // a ternary file could not be read
+inline constexpr int kTernairePasUnFichier = 1807;    // not a ternary diagram file
+inline constexpr int kTernaireElementsIllisibles = 1808;  // items of a ternary file replaced by defaults
+inline constexpr int kTernaireNonEnregistre = 1809;   // a ternary file could not be written
+
 }  // namespace ionaras::msg

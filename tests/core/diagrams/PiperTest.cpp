@@ -118,7 +118,7 @@ TEST(PiperCoordinates, PublishedPercentagesOfHem1989) {
       {"Hem17-3", 21.77, 13.18, 65.05, 29.56, 62.26, 8.18},
       {"Hem10", 6.07, 6.50, 87.43, 23.15, 7.62, 69.24},
   };
-  auto t = test::tableAnalyses(test::lignesCsv(test::testData("analyses/hem1989_miscgw.csv").string()));
+  auto t = test::tableAnalyses(test::lignesCsv(test::testData("hem1989_miscgw.csv").string()));
   ASSERT_EQ(t.analysisCount(), 4);
   for (int i = 0; i < 4; ++i) {
     const Check& c = checks[i];

@@ -309,3 +309,41 @@ TEST(TernaryDrawing, FrameSegmentsAndTexts) {
 
 }  // namespace
 }  // namespace ionaras
+
+namespace ionaras {
+namespace {
+
+TEST(TernaryExamples, ShippedFilesReadCleanlyAndTheirSurfacesMatchTheScan) {
+  for (const char* nom : {"Ca_Na_Mg.ternaire.txt", "HCO3_Cl_SO4.ternaire.txt"}) {
+    SCOPED_TRACE(nom);
+    std::string err;
+    std::vector<std::string> warn;
+    auto d = lire_ternaire(std::filesystem::path(IONARAS_SHIPPED_DATA) / "exemples" / nom, &err, &warn);
+    ASSERT_TRUE(d) << err;
+    EXPECT_TRUE(warn.empty());
+    EXPECT_EQ(d->segments.size(), 3u);
+    std::vector<std::string> fichier;
+    for (const auto& s : d->surfaces) fichier.push_back(s.signature);
+    std::sort(fichier.begin(), fichier.end());
+    EXPECT_EQ(fichier, signatures_triangle(*d));
+    EXPECT_EQ(d->groupes.size(), 4u);
+  }
+  // A calcium water falls in group 1, a mixed one in group 4.
+  auto d = lire_ternaire(std::filesystem::path(IONARAS_SHIPPED_DATA) / "exemples" / "Ca_Na_Mg.ternaire.txt");
+  ASSERT_TRUE(d);
+  AnalysisTable t = test::tableAnalyses({{{"Nom", "calcique"}, {"Groupe", "1"}, {"Ca", "100"}, {"Na", "5"}, {"Mg", "5"}},
+                                         {{"Nom", "mixte"}, {"Groupe", "1"}, {"Ca", "20.04"}, {"Na", "22.99"}, {"Mg", "12.15"}}});
+  GroupTable groupes;
+  GrilleSymboles symboles;
+  ReglagesPiper r;
+  r.mode = ModePiper::Ternaire;
+  PointsPiper points;
+  RecordingCanvas rc(972, 972);
+  piper_traite_canvas(rc, ModeSortie::Ecran, {t, groupes, symboles}, r, points, &*d);
+  affecter_groupes_ternaire(*d, points.cations, Page{972, 972}, t);
+  EXPECT_EQ(t.cell(t.find("Groupe"), 1), "1");
+  EXPECT_EQ(t.cell(t.find("Groupe"), 2), "4");
+}
+
+}  // namespace
+}  // namespace ionaras

@@ -1,5 +1,7 @@
 #include "ui/ConstantsWindow.h"
 
+#include "ui/MouseTracking.h"
+
 #include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCheckBox>
@@ -407,7 +409,7 @@ void ConstantsWindow::construire() {
   help->setMinimumHeight(3 * fontMetrics().height() + 8);
   root->addWidget(help);
 
-  installerFiltres(this);
+  suivre_souris(this, this);
 
   // A large window, within the screen.
   QSize size(1280, 820);
@@ -415,14 +417,6 @@ void ConstantsWindow::construire() {
   resize(size);
 }
 
-void ConstantsWindow::installerFiltres(QWidget* root) {
-  root->setMouseTracking(true);
-  root->installEventFilter(this);
-  for (QWidget* w : root->findChildren<QWidget*>()) {
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-  }
-}
 
 void ConstantsWindow::appliquerLegendes() {
   setWindowTitle(msg(kTitre));

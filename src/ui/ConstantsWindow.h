@@ -104,7 +104,6 @@ class ConstantsWindow : public QDialog {
 
  private:
   void construire();
-  void installerFiltres(QWidget* root);
   void aide(const QString& l1, const QString& l2, const QString& l3);
   void afficherNombreLignes();
   void afficherPlafonnes(const std::vector<int>& rows);

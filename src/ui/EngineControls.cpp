@@ -283,11 +283,7 @@ void EngineControls::appliquerOptions() {
     const QTableWidgetItem* item = facteurRow_->item(0, c);
     o.facteursCorrectifs.push_back(item ? u8(item->text()) : std::string());
   }
-  o.bca.coefficient = u8(bcaFields_[0]->text());
-  o.bca.limiteTds = u8(bcaFields_[1]->text());
-  o.bca.floutageTds = u8(bcaFields_[2]->text());
-  o.bca.limiteBalance = u8(bcaFields_[3]->text());
-  o.bca.floutageBalance = u8(bcaFields_[4]->text());
+  // The five BCa values are the settings (a field is taken over on Enter).
   o.bca.groupes2et3 = bcaChoice_->checkedId() == 1;
   o.bca.reaffecterGroupes = bcaReaffecter_->isChecked();
 }

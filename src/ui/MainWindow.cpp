@@ -40,7 +40,8 @@
 #include "ui/Captions.h"
 #include "ui/EngineControls.h"
 #include "ui/GradientPainter.h"
-#include "ui/GroupTableModel.h"
+#include "ui/GridModel.h"
+#include "ui/MouseTracking.h"
 #include "ui/Product.h"
 #include "ui/QtText.h"
 #include "ui/ShellServices.h"
@@ -349,8 +350,19 @@ void MainWindow::buildCentral() {
   groupCountLabel_->setStyleSheet("QLabel { color: rgb(0, 0, 90); }");
   groupTable_ = new CommittingTableView(area);
   groupTable_->setObjectName("groupTable");
-  groupModel_ = new GroupTableModel(doc_.groups, this);
-  groupModel_->legendEdited = [this](int) { doc_.modified = true; };
+  // The group table: number, legend (editable), fill and border colours as painted
+  // cells; the current group's legend stands out.
+  groupModel_ = new GridModel(doc_.groups.grid(), this);
+  groupModel_->editable = [](int col, int) { return col == 1; };
+  groupModel_->edited = [this](int, int) { doc_.modified = true; };
+  groupModel_->background = [this](int col, int g) -> QVariant {
+    auto colour = [](const Rgb& c) { return QColor(c.r, c.g, c.b); };
+    if (col == 0) return couleurs::kBoutonOutil;
+    if (col == 2) return colour(doc_.groups.colours(g).fill);
+    if (col == 3) return colour(doc_.groups.colours(g).border);
+    return g == groupeCourant_ ? QColor(122, 223, 248) : couleurs::kTableau;
+  };
+  groupModel_->foreground = [](int, int) -> QVariant { return QColor(Qt::black); };
   groupTable_->setModel(groupModel_);
   groupTable_->verticalHeader()->hide();
   groupTable_->horizontalHeader()->setFixedHeight(18);
@@ -359,7 +371,7 @@ void MainWindow::buildCentral() {
   groupTable_->setEditTriggers(QAbstractItemView::AllEditTriggers);
   connect(groupTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& cur) {
-            groupModel_->currentGroup = cur.row() + 1;
+            groupeCourant_ = cur.row() + 1;
             groupModel_->reload();
           });
   groupBox->addWidget(groupCountLabel_);
@@ -423,7 +435,7 @@ void MainWindow::buildCentral() {
   placard_->hide();
 
   engine_ = new EngineControls(*this, lowerArea_, factorArea_);
-  installHelpFilter(this);
+  suivre_souris(this, this);
 }
 
 void MainWindow::applyColours() {
@@ -625,10 +637,7 @@ ResultatRecalcul MainWindow::recalculer() {
   if (engine_) engine_->appliquerOptions();
   OptionsRecalcul options = optionsRecalcul_;
   options.modeH = modeH_;
-  options.tdsSansSiO2 = reglages_.tdsSansSiO2;
-  options.facteurConcentration = reglages_.calculFacteurConcentration;
-  options.tritiumDemiVie = reglages_.demiVie3H;
-  options.tritiumInitial = reglages_.co;
+  appliquer_reglages(options, reglages_);  // menus, BCa settings (taken over on Enter), tritium
   effacer_arret();
   const bool panel = workingPanel_->isVisible();
   afficherTravail(true, msg(1027));
@@ -771,15 +780,6 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 // --- help --------------------------------------------------------------------------
-
-void MainWindow::installHelpFilter(QWidget* root) {
-  root->setMouseTracking(true);
-  root->installEventFilter(this);
-  for (QWidget* w : root->findChildren<QWidget*>()) {
-    w->setMouseTracking(true);
-    w->installEventFilter(this);
-  }
-}
 
 std::array<QString, 3> MainWindow::lignesAide() const {
   return {helpLabels_[0]->text(), helpLabels_[1]->text(), helpLabels_[2]->text()};

@@ -30,7 +30,7 @@ class AnalysisTableModel;
 class EngineControls;
 class CommittingTableView;
 class AnalysisTableView;
-class GroupTableModel;
+class GridModel;
 class MessageDialog;
 
 /// What the main window needs from the program around it.
@@ -162,7 +162,6 @@ class MainWindow : public QMainWindow {
   void initialisation();
   void saveTablePosition();
   void restoreTablePosition();
-  void installHelpFilter(QWidget* root);
   void applyCaptions();
   void refreshLanguageChecks();
   void languageOther();
@@ -195,7 +194,8 @@ class MainWindow : public QMainWindow {
 
   AnalysisTableModel* model_ = nullptr;
   AnalysisTableView* table_ = nullptr;
-  GroupTableModel* groupModel_ = nullptr;
+  GridModel* groupModel_ = nullptr;
+  int groupeCourant_ = 1;
   CommittingTableView* groupTable_ = nullptr;
   QLabel* pathLabel_ = nullptr;
   QLabel* countLabel_ = nullptr;

@@ -69,7 +69,9 @@ TEST_F(RecentFilesFixture, CheminCourt) {
   EXPECT_EQ(shortened.substr(0, 3), p.substr(0, 3));
   EXPECT_EQ(shortened.substr(3, 4), ".../");
   EXPECT_EQ(shortened.substr(7), std::string(120, 'x') + ".dia");
-  EXPECT_EQ(chemin_court("  " + p + " ", 1000), p);
+  std::string padded = "  ";
+  padded.append(p).append(" ");
+  EXPECT_EQ(chemin_court(padded, 1000), p);
   EXPECT_EQ(chemin_court(dir.path().string() + "/none.dia", 100), "");
 }
 

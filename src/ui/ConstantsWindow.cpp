@@ -310,9 +310,12 @@ void ConstantsWindow::construire() {
   constantsModel_ = new GridModel(constantes().grille(), this);
   constantsModel_->background = [](int col, int row) -> QVariant {
     switch (couleur_cellule_constante(constantes(), col, row)) {
-      case CouleurConstante::Aqua: return kAqua;
-      case CouleurConstante::Lime: return kLime;
-      default: return {};
+      case CouleurConstante::Aqua:
+        return kAqua;
+      case CouleurConstante::Lime:
+        return kLime;
+      default:
+        return {};
     }
   };
   // Log(K(T)) and K(T) are results, recomputed from the other cells.
@@ -368,9 +371,9 @@ void ConstantsWindow::construire() {
   docs->addWidget(wateq, 0, 1);
   docs->addWidget(physical, 0, 2);
   const std::pair<const char*, std::string_view> documents[] = {{"cstButtonTableauNoirBlanc", kTableauNoirBlanc},
-                                                               {"cstButtonTableauCouleur", kTableauCouleur},
-                                                               {"cstButtonIsotopes", kIsotopes},
-                                                               {"cstButtonFormulesC14", kFormulesC14}};
+                                                                {"cstButtonTableauCouleur", kTableauCouleur},
+                                                                {"cstButtonIsotopes", kIsotopes},
+                                                                {"cstButtonFormulesC14", kFormulesC14}};
   int col = 0;
   for (const auto& [name, file] : documents) {
     auto* b = bouton(this, name, couleurs::kPanneauJaune);
@@ -395,8 +398,9 @@ void ConstantsWindow::construire() {
   // The hint box: three lines about what is under the mouse.
   auto* help = new QFrame(this);
   help->setObjectName("cstHelpPanel");
-  help->setStyleSheet("QFrame#cstHelpPanel { background: rgba(21, 95, 185, 215); border-radius: 4px; }"
-                      "QLabel { color: white; }");
+  help->setStyleSheet(
+      "QFrame#cstHelpPanel { background: rgba(21, 95, 185, 215); border-radius: 4px; }"
+      "QLabel { color: white; }");
   auto* helpLayout = new QVBoxLayout(help);
   helpLayout->setContentsMargins(8, 2, 8, 2);
   helpLayout->setSpacing(0);
@@ -461,7 +465,9 @@ void ConstantsWindow::largeursColonnes() {
   const int widths[kColonnesConstantes] = {36, 110, 290, 60, 78, 78, 110, 86, 86, 86, 86, 86, 86};
   const Grid& g = constantes().grille();
   for (int c = 0; c < std::min(g.columnCount(), kColonnesConstantes); ++c)
-    constantsView_->setColumnWidth(c, std::max(widths[c], constantsView_->horizontalHeader()->fontMetrics().horizontalAdvance(qs(g.cell(c, 0))) + 14));
+    constantsView_->setColumnWidth(
+        c, std::max(widths[c],
+                    constantsView_->horizontalHeader()->fontMetrics().horizontalAdvance(qs(g.cell(c, 0))) + 14));
 }
 
 // --- labels ------------------------------------------------------------------------
@@ -536,7 +542,11 @@ void ConstantsWindow::calculer() {
   bool ok = false;
   double t = lire_nombre_sans_rapport(trimBlanks(text), ok);
   if (!est_numerique(text) || !ok) {
-    dialogs().inform(message(kTemperatureIllisible) + " <" + text + ">");
+    std::string notice = message(kTemperatureIllisible);
+    notice += " <";
+    notice += text;
+    notice += '>';
+    dialogs().inform(notice);
     t = 25;
     temperatureBox_->setText(QStringLiteral("25"));
   }
@@ -552,9 +562,9 @@ void ConstantsWindow::rafraichirConstantes() {
     return;
   }
   if (constantsModel_->rowCount() == 0) return;
-  emit constantsModel_->dataChanged(constantsModel_->index(0, 0),
-                                    constantsModel_->index(constantsModel_->rowCount() - 1,
-                                                           constantsModel_->columnCount() - 1));
+  emit constantsModel_->dataChanged(
+      constantsModel_->index(0, 0),
+      constantsModel_->index(constantsModel_->rowCount() - 1, constantsModel_->columnCount() - 1));
 }
 
 double ConstantsWindow::temperatureLue() const {
@@ -707,7 +717,8 @@ bool ConstantsWindow::toucheFenetre(QObject* watched, QKeyEvent* key) {
       if (w != speciesView_) return false;
       prendreEnCompteEspeces(true);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -750,7 +761,8 @@ bool ConstantsWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       }
       break;
-    default: break;
+    default:
+      break;
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -795,7 +807,12 @@ bool ouvrir_classeur_utilisateur(std::string_view nom) {
       return false;
     }
   }
-  dialogs().inform("<" + pathToUtf8(fichier_programme(std::string(nom) + ".xls")) + "> introuvable");
+  std::string file(nom);
+  file += ".xls";
+  std::string notice(1, '<');
+  notice += pathToUtf8(fichier_programme(file));
+  notice += "> introuvable";
+  dialogs().inform(notice);
   return false;
 }
 

@@ -2,8 +2,8 @@
 // the temperature, the species edits reaching the engine, the search, the copy, the
 // documents, the save and the keys that close it.
 #include <QAbstractItemDelegate>
-#include <QApplication>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -134,7 +134,9 @@ void ConstantsWindowTest::gridsShowTheShippedDatabase() {
   // Colours: van 't Hoff rows aqua in Log(K(T)) and dH, the species section aqua in
   // its first three columns.
   const int kd = rowOf(w, "Kd");
-  const auto bg = [&](int row, int col) { return w.modeleConstantes()->data(w.modeleConstantes()->index(row - 1, col), Qt::BackgroundRole); };
+  const auto bg = [&](int row, int col) {
+    return w.modeleConstantes()->data(w.modeleConstantes()->index(row - 1, col), Qt::BackgroundRole);
+  };
   QCOMPARE(bg(kd, 4).value<QColor>(), QColor(0, 255, 255));
   QCOMPARE(bg(kd, 7).value<QColor>(), QColor(0, 255, 255));
   QVERIFY(!bg(rowOf(w, "Kc"), 4).isValid());
@@ -146,10 +148,14 @@ void ConstantsWindowTest::temperatureUpdatesLogK_data() {
   QTest::addColumn<char>("separator");
   QTest::addColumn<QString>("temperature");
   QTest::addColumn<QString>("logK");  // "Kc", 4 decimals
-  QTest::newRow("25 °C, point") << '.' << "25" << "-8.4798";
-  QTest::newRow("10 °C, point") << '.' << "10" << "-8.4105";
-  QTest::newRow("10 °C, comma") << ',' << "10,0" << "-8,4105";
-  QTest::newRow("-300 °C is computed at 25 °C") << '.' << "-300" << "-8.4798";
+  QTest::newRow("25 °C, point") << '.' << "25"
+                                << "-8.4798";
+  QTest::newRow("10 °C, point") << '.' << "10"
+                                << "-8.4105";
+  QTest::newRow("10 °C, comma") << ',' << "10,0"
+                                << "-8,4105";
+  QTest::newRow("-300 °C is computed at 25 °C") << '.' << "-300"
+                                                << "-8.4798";
 }
 
 void ConstantsWindowTest::temperatureUpdatesLogK() {
@@ -311,16 +317,17 @@ void ConstantsWindowTest::copyAsksThenCopiesTheSelection() {
   QApplication::clipboard()->setText("avant");
   QTableView* v = w.vueConstantes();
   const int kc = rowOf(w, "Kc");
-  v->selectionModel()->select(QItemSelection(w.modeleConstantes()->index(kc - 1, 1), w.modeleConstantes()->index(kc - 1, 3)),
-                              QItemSelectionModel::ClearAndSelect);
+  v->selectionModel()->select(
+      QItemSelection(w.modeleConstantes()->index(kc - 1, 1), w.modeleConstantes()->index(kc - 1, 3)),
+      QItemSelectionModel::ClearAndSelect);
   f.home.dialogs.answerConfirm(false);
   QTest::mouseClick(w.findChild<QPushButton*>("cstButtonPressePapier"), Qt::LeftButton);
   QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("avant"));
   QCOMPARE(f.home.dialogs.log.back().question.text, message(513));
   f.home.dialogs.answerConfirm(true);
   w.copier();
-  QCOMPARE(QApplication::clipboard()->text(),
-           QStringLiteral("minéral_ions\téquilibre\tcste\t\r\n") + cell(w, kc, 1) + "\t" + cell(w, kc, 2) + "\tKc\t\r\n");
+  QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("minéral_ions\téquilibre\tcste\t\r\n") + cell(w, kc, 1) +
+                                                  "\t" + cell(w, kc, 2) + "\tKc\t\r\n");
   // Alt and a key in the table: the same question.
   f.home.dialogs.answerConfirm(false);
   v->setFocus();
@@ -331,14 +338,22 @@ void ConstantsWindowTest::copyAsksThenCopiesTheSelection() {
 void ConstantsWindowTest::missingDocumentIsReported_data() {
   QTest::addColumn<QString>("button");
   QTest::addColumn<QString>("file");
-  QTest::newRow("black and white") << "cstButtonTableauNoirBlanc" << "fr-black.pdf";
-  QTest::newRow("colour") << "cstButtonTableauCouleur" << "fr-color25.pdf";
-  QTest::newRow("isotopes") << "cstButtonIsotopes" << "isotopes.txt";
-  QTest::newRow("C14") << "cstButtonFormulesC14" << "C14_Formules.pdf";
-  QTest::newRow("physical constants") << "cstButtonConstantesPhysiques" << "Cst.jpg";
-  QTest::newRow("periodic table") << "cstButtonTableauPeriodique" << "atomes.txt";
-  QTest::newRow("personal workbook") << "cstButtonTableauPerso" << "Tableau_périodique_ncoul.xls";
-  QTest::newRow("interpolations") << "cstButtonInterpolations" << "correction de dérive linéaire entre 2 points.xls";
+  QTest::newRow("black and white") << "cstButtonTableauNoirBlanc"
+                                   << "fr-black.pdf";
+  QTest::newRow("colour") << "cstButtonTableauCouleur"
+                          << "fr-color25.pdf";
+  QTest::newRow("isotopes") << "cstButtonIsotopes"
+                            << "isotopes.txt";
+  QTest::newRow("C14") << "cstButtonFormulesC14"
+                       << "C14_Formules.pdf";
+  QTest::newRow("physical constants") << "cstButtonConstantesPhysiques"
+                                      << "Cst.jpg";
+  QTest::newRow("periodic table") << "cstButtonTableauPeriodique"
+                                  << "atomes.txt";
+  QTest::newRow("personal workbook") << "cstButtonTableauPerso"
+                                     << "Tableau_périodique_ncoul.xls";
+  QTest::newRow("interpolations") << "cstButtonInterpolations"
+                                  << "correction de dérive linéaire entre 2 points.xls";
 }
 
 void ConstantsWindowTest::missingDocumentIsReported() {
@@ -348,7 +363,10 @@ void ConstantsWindowTest::missingDocumentIsReported() {
   ConstantsWindow w;
   QTest::mouseClick(w.findChild<QPushButton*>(button), Qt::LeftButton);
   QCOMPARE(f.home.dialogs.log.size(), std::size_t(1));
-  QCOMPARE(f.home.dialogs.log[0].question.text, "<" + pathToUtf8(f.home.dir() / u8(file)) + "> introuvable");
+  std::string expected(1, '<');
+  expected += pathToUtf8(f.home.dir() / u8(file));
+  expected += "> introuvable";
+  QCOMPARE(f.home.dialogs.log[0].question.text, expected);
   QVERIFY(f.shell.opened.isEmpty());
   QVERIFY(!w.tableauPeriodiqueAffiche() && !w.imageAffichee());
 }
@@ -377,7 +395,8 @@ void ConstantsWindowTest::periodicTableFromAtomesTxt() {
   QTest::mouseClick(w.findChild<QPushButton*>("cstButtonTableauPeriodique"), Qt::LeftButton);
   QVERIFY(w.tableauPeriodiqueAffiche());
   QCOMPARE(w.vueAtomes()->model()->rowCount(), 2);
-  QCOMPARE(w.vueAtomes()->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Symbole"));
+  QCOMPARE(w.vueAtomes()->model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(),
+           QStringLiteral("Symbole"));
   // The copy takes the grid shown.
   w.vueAtomes()->selectionModel()->select(w.vueAtomes()->model()->index(1, 1), QItemSelectionModel::ClearAndSelect);
   f.home.dialogs.answerConfirm(true);
@@ -430,7 +449,9 @@ void ConstantsWindowTest::saveWritesTheTableReadAtTheNextStart() {
     f.home.dialogs.answer('O');
     QVERIFY(w.enregistrer());
     QVERIFY(readAll(f.home.file("wateq4f_comma.dat")).find("calcite modifiée") == std::string::npos);  // Windows-1252
-    QVERIFY(readAll(f.home.file("wateq4f_comma.dat")).find("calcite modifi\xE9" "e") != std::string::npos);
+    QVERIFY(readAll(f.home.file("wateq4f_comma.dat"))
+                .find("calcite modifi\xE9"
+                      "e") != std::string::npos);
   }
   ConstantsWindow again;
   QCOMPARE(again.findChild<QLabel*>("cstFileLabel")->text(), QStringLiteral("de wateq4f_comma.dat"));
@@ -567,7 +588,8 @@ void ConstantsWindowTest::look() {
   QVERIFY(QTest::qWaitForWindowExposed(&w));
   w.findChild<QLineEdit*>("cstEditTrouve")->setText("calcite");
   w.chercher(true);
-  moveMouseOver(w.vueConstantes()->viewport(), w.vueConstantes()->visualRect(w.modeleConstantes()->index(2, 4)).center());
+  moveMouseOver(w.vueConstantes()->viewport(),
+                w.vueConstantes()->visualRect(w.modeleConstantes()->index(2, 4)).center());
   QVERIFY(w.grab().save(QString::fromUtf8(dir) + "/constants_window.png"));
   writeFile(f.home.file("atomes.txt"), "Z\tSymbole\tNom\tMasse\r\n1\tH\tHydrogène\t1.008\r\n2\tHe\tHélium\t4.0026\r\n");
   w.afficherTableauPeriodique(true);

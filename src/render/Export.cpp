@@ -5,7 +5,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 #include <cstdio>
 #include <jpeglib.h>
 #include <csetjmp>
@@ -15,6 +14,7 @@
 #include "core/messages/MessageTable.h"
 #include "render/Metafiles.h"
 #include "render/QtCanvas.h"
+#include "render/SvgCanvas.h"
 
 namespace ionaras {
 
@@ -39,22 +39,9 @@ QImage rendre_image(int largeur, int hauteur, const FonctionDessin& dessin) {
 }
 
 QByteArray rendre_svg(int largeur, int hauteur, const FonctionDessin& dessin, const std::string& titre) {
-  QByteArray out;
-  QBuffer buffer(&out);
-  buffer.open(QIODevice::WriteOnly);
-  QSvgGenerator svg;
-  svg.setOutputDevice(&buffer);
-  svg.setSize(QSize(largeur, hauteur));
-  svg.setViewBox(QRect(0, 0, largeur, hauteur));
-  svg.setResolution(kResolutionVectorielle);
-  svg.setTitle(QString::fromStdString(titre));
-  svg.setDescription(QStringLiteral("Ionaras"));
-  {
-    QPainter p(&svg);
-    QtCanvas c(p, largeur, hauteur);
-    dessin(c);
-  }
-  return out;
+  SvgCanvas c(largeur, hauteur, titre);
+  dessin(c);
+  return QByteArray::fromStdString(c.finir());
 }
 
 QByteArray rendre_pdf(int largeur, int hauteur, const FonctionDessin& dessin, const std::string& titre) {

@@ -13,8 +13,12 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <memory>
+#include <string>
+#include <unordered_map>
 
 #include "core/diagrams/Canvas.h"
 
@@ -43,11 +47,33 @@ class QtCanvas : public Canvas {
 
  private:
   void appliquer(bool remplir);
-  QFont qfont() const;
+  const QFont& qfont();
+  const QFontMetrics& metriques();
+  /// Small filled shapes on a raster target (markers: thousands of copies of a few
+  /// shapes) are drawn once into a sprite and then copied: the same pixels, several
+  /// times faster. False when the shape is not cached (drawn directly).
+  bool dessinerSprite(char forme, std::span<const Pt> points, int left, int top, int right, int bottom);
 
   QPainter& p_;
   int largeur_, hauteur_;
   QImage* image_;
+
+  // What the painter holds, so that unchanged state is not set again (the SVG and PDF
+  // engines write every state change into the file).
+  struct EtatPeintre {
+    bool valide = false;
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    bool aa = false;
+    Pen pen;
+    bool brosse = false;
+    Rgb couleurBrosse;
+    int alpha = 255;
+  } etat_;
+  Font fonteCache_;
+  bool fonteValide_ = false;
+  QFont qfont_;
+  std::unique_ptr<QFontMetrics> metriques_;
+  std::unordered_map<std::string, QImage> sprites_;
 };
 
 /// The Qt font of a diagram font: its face at the pixel height (em), bold or not.

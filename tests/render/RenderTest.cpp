@@ -121,8 +121,10 @@ TEST(VectorPictures, SeeThroughMarkersAreTranslucent) {
     c.text(10, 60, "SO₄²⁻ é", 600);
   };
   QByteArray svg = rendre_svg(100, 100, dessin, "essai");
-  EXPECT_TRUE(svg.contains("fill-opacity=\"0.58"));
-  EXPECT_TRUE(svg.contains("127mm") || svg.contains("8.46667mm")) << svg.left(400).toStdString();
+  EXPECT_TRUE(svg.contains("fill-opacity=\"0.588\""));
+  EXPECT_TRUE(svg.contains("width=\"8.47mm\"")) << svg.left(400).toStdString();
+  EXPECT_TRUE(svg.contains("rotate(-60)"));
+  EXPECT_TRUE(svg.contains("SO₄²⁻ é"));
   QByteArray pdf = rendre_pdf(100, 100, dessin, "essai");
   EXPECT_TRUE(pdf.startsWith("%PDF"));
   EXPECT_TRUE(pdf.contains("/ca 0.58"));

@@ -1,5 +1,6 @@
 // The diagram canvas over a QPainter: the screen image (QImage), bitmaps for PNG, BMP
-// and JPEG files, the printer, SVG (QSvgGenerator) and PDF (QPdfWriter).
+// and JPEG files, the printer and PDF (QPdfWriter). SVG, EMF and WMF have writers of
+// their own (SvgCanvas.h, Metafiles.h).
 //
 // The canvas has a logical size in pixels (what the diagram divides into 1000 page
 // units); the painter's transform maps it onto the device, so a printer or a PDF page

@@ -399,3 +399,56 @@ TEST(PiperDrawing, OutlineOfAPickedSampleInXor) {
 
 }  // namespace
 }  // namespace ionaras
+
+namespace ionaras {
+namespace {
+
+TEST(PiperDrawing, ZoomLimitsAndEmptyTargets) {
+  for (int w : {0, 1, 150, 2500}) {
+    SCOPED_TRACE(w);
+    Dessin d({equilibre(), equilibre("b", "30", "CAL")});
+    d.reglages.typesAvant = true;
+    d.reglages.cercles = true;
+    d.dessiner(ModeSortie::Ecran, w, w);
+    for (const TablePoints* t : d.points.tables()) {
+      EXPECT_GE((*t)[1].px, 0);
+      EXPECT_LE((*t)[1].px, w);
+      EXPECT_LE((*t)[1].py, w);
+    }
+  }
+  // An empty table draws the frame and nothing else.
+  Dessin vide({});
+  vide.dessiner();
+  EXPECT_EQ(vide.rapport.dessines, 0);
+  EXPECT_TRUE(vide.marqueurs().empty());
+  // Nothing at all for another mode letter.
+  RecordingCanvas rc(100, 100);
+  piper_traite_canvas(rc, mode_sortie('-'), SourcesDiagramme{vide.table, vide.groupes, vide.symboles}, vide.reglages,
+                      vide.points);
+  EXPECT_TRUE(rc.calls.empty());
+}
+
+TEST(PiperState, MovedLabelsAndTitlesGoToTheDataFileAndBack) {
+  EtatPiper etat;
+  etat.titre1 = "Forages 2024";
+  etat.legendeCations = "";
+  etat.etiquettesL[3] = EtiquetteDeplacee{10, 20, 700, 200, "B"};
+  etat.etiquettesC[20000] = EtiquetteDeplacee{1, 2, 3, 4, "C"};  // out of range: ignored
+  ReglagesPiper r;
+  PointsPiper p;
+  piper_depuis_etat(etat, r, p);
+  EXPECT_EQ(r.titreGlobal, "Forages 2024");
+  EXPECT_EQ(r.titreCations, "Cations");
+  EXPECT_TRUE(p.losange[3].deplace);
+  EXPECT_EQ(p.losange[3].etiquetteX, 700);
+  EXPECT_EQ(p.cations.nombre_deplaces(), 0);
+  EtatPiper retour;
+  piper_vers_etat(r, p, retour);
+  ASSERT_EQ(retour.etiquettesL.size(), 1u);
+  EXPECT_EQ(retour.etiquettesL.at(3), (EtiquetteDeplacee{10, 20, 700, 200, "B"}));
+  EXPECT_TRUE(retour.etiquettesA.empty());
+  EXPECT_EQ(retour.titre1, "Forages 2024");
+}
+
+}  // namespace
+}  // namespace ionaras

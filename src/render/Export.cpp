@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QMimeData>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -149,6 +150,13 @@ QByteArray encoder_image(const QImage& image, FormatImage format) {
   QImageWriter w(&buffer, nom);
   if (!w.write(image)) return {};
   return out;
+}
+
+QMimeData* donnees_presse_papier(int largeur, int hauteur, const FonctionDessin& dessin, const std::string& titre) {
+  auto* m = new QMimeData;
+  m->setImageData(rendre_image(largeur, hauteur, dessin));
+  m->setData(QStringLiteral("image/svg+xml"), rendre_svg(largeur, hauteur, dessin, titre));
+  return m;
 }
 
 bool exporter_dessin(const std::filesystem::path& fichier, FormatImage format, int largeur, int hauteur,

@@ -17,6 +17,7 @@
 #include "core/diagrams/Canvas.h"
 #include "core/diagrams/Page.h"
 
+class QMimeData;
 class QPaintDevice;
 
 namespace ionaras {
@@ -47,6 +48,11 @@ void dessiner_peripherique(QPaintDevice& device, int largeur, int hauteur, const
 QByteArray encoder_image(const QImage& image, FormatImage format);
 /// JPEG through libjpeg: quality 0..100, 4:4:4, density in dots per inch.
 QByteArray encoder_jpeg(const QImage& image, int qualite = 100, int ppp = 300);
+
+/// The clipboard content of the "Presse papier" export ('C'): the picture as a bitmap
+/// (every program pastes it) and as SVG (vector, for the programs that take it). The
+/// caller owns the object (QClipboard::setMimeData takes it).
+QMimeData* donnees_presse_papier(int largeur, int hauteur, const FonctionDessin& dessin, const std::string& titre);
 
 /// Renders the drawing in the file's format (from `format`, or the file's extension
 /// when Inconnu) and writes it atomically. False and a message (in `erreur`) when the

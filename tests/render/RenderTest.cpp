@@ -6,6 +6,8 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
+#include <memory>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -261,6 +263,14 @@ TEST(Export, FilesAreWrittenAtomicallyAndFailuresAreClear) {
     ASSERT_TRUE(exporter_dessin(dir / c.nom, FormatImage::Inconnu, 300, 300, hem.dessin(), "Piper", &err)) << err;
     EXPECT_EQ(test::readBytes(dir / c.nom).rfind(c.debut, 0), 0u);
   }
+}
+
+TEST(Export, ClipboardHoldsABitmapAndSvg) {
+  PiperHem hem;
+  std::unique_ptr<QMimeData> m(donnees_presse_papier(150, 150, hem.dessin(), "Piper"));
+  EXPECT_TRUE(m->hasImage());
+  EXPECT_EQ(qvariant_cast<QImage>(m->imageData()).size(), QSize(150, 150));
+  EXPECT_TRUE(m->data("image/svg+xml").contains("<svg"));
 }
 
 TEST(PiperPictures, PointsOfRealAnalysesOnEveryTarget) {

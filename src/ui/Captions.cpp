@@ -10,9 +10,22 @@
 
 namespace ionaras::ui {
 
+QObject* trouver_controle(QObject* root, const char* name) {
+  if (root->objectName() == QLatin1String(name)) return root;
+  // Only the window's own controls: not those of windows it is the parent of.
+  auto* rootWidget = qobject_cast<QWidget*>(root);
+  for (QObject* o : root->findChildren<QObject*>(QLatin1String(name))) {
+    auto* w = qobject_cast<QWidget*>(o);
+    // Actions and menus (a menu is a window of its own): their owner.
+    if (!w || qobject_cast<QMenu*>(o)) w = qobject_cast<QWidget*>(o->parent());
+    if (!rootWidget || !w || w->window() == rootWidget->window()) return o;
+  }
+  return nullptr;
+}
+
 void appliquer_legendes(QObject* root, const std::vector<Legende>& table) {
   for (const Legende& l : table) {
-    QObject* o = root->objectName() == QLatin1String(l.objet) ? root : root->findChild<QObject*>(QLatin1String(l.objet));
+    QObject* o = trouver_controle(root, l.objet);
     if (!o) continue;
     const QString text = l.texte ? msg(l.texte) : QString();
     if (auto* menu = qobject_cast<QMenu*>(o)) {

@@ -16,6 +16,9 @@ struct Legende {
   int infobulle = 0;   // tooltip message (0: none)
 };
 
+/// The control of `root`'s own window named `name` (not one of a child window).
+QObject* trouver_controle(QObject* root, const char* name);
+
 /// Assigns the captions of `root`'s children named in `table`.
 void appliquer_legendes(QObject* root, const std::vector<Legende>& table);
 

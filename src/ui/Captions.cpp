@@ -15,9 +15,10 @@ QObject* trouver_controle(QObject* root, const char* name) {
   // Only the window's own controls: not those of windows it is the parent of.
   auto* rootWidget = qobject_cast<QWidget*>(root);
   for (QObject* o : root->findChildren<QObject*>(QLatin1String(name))) {
-    auto* w = qobject_cast<QWidget*>(o);
-    // Actions and menus (a menu is a window of its own): their owner.
-    if (!w || qobject_cast<QMenu*>(o)) w = qobject_cast<QWidget*>(o->parent());
+    // Actions and menus (a menu is a window of its own): the widget that owns them.
+    QObject* owner = o;
+    while (owner && (!owner->isWidgetType() || qobject_cast<QMenu*>(owner))) owner = owner->parent();
+    auto* w = qobject_cast<QWidget*>(owner);
     if (!rootWidget || !w || w->window() == rootWidget->window()) return o;
   }
   return nullptr;

@@ -23,6 +23,8 @@
 #include "ui/QtText.h"
 #include "ui/SingleInstance.h"
 #include "ui/SplashWindow.h"
+#include "ui/diagrams/DiagramCommands.h"
+#include "ui/diagrams/DiagramContext.h"
 
 namespace ionaras::ui {
 
@@ -119,6 +121,7 @@ int lancer(int argc, char** argv) {
   ctx.recentFile = fichier_programme("~ionaras.~rvr");
   ctx.arguments = options.fileWords;
   w.principale = new MainWindow(ctx);
+  brancherDiagrammes(*w.principale, w);
   // Its tables are filled once the language is loaded (below).
   w.constantes = new ConstantsWindow(w.principale, false);
   w.message = new MessageDialog(w.principale);
@@ -158,6 +161,7 @@ int lancer(int argc, char** argv) {
 
   const int status = app.exec();
   setDialogs(nullptr);
+  delete w.diagrammes;
   delete w.principale;
   return status;
 }

@@ -10,8 +10,12 @@
 namespace ionaras::ui {
 
 class ConstantsWindow;
+class Diagrammes;
+class GroupChoiceWindow;
+class ImageExportDialog;
 class MainWindow;
 class MessageDialog;
+class PiperWindow;
 class QtDialogs;
 
 /// Options of the program itself, taken from the command line before Qt's.
@@ -30,10 +34,13 @@ ProgramOptions lireOptions(const std::vector<std::string>& args);
 /// Riverside/Wilcox, sheet choice, Stabler.
 struct Windows {
   MainWindow* principale = nullptr;  // 1
-  // 2 Piper and ternary diagrams, 3 Schoeller-Berkaloff, 4 Stiff, 5 XY graphs,
-  // 6 image export: created here as they are built.
-  ConstantsWindow* constantes = nullptr;  // 7
-  // 8 group choice, 9 Korjinski, 10 statistics, 11 pH titration.
+  PiperWindow* piper = nullptr;      // 2 Piper and ternary diagrams
+  // 3 Schoeller-Berkaloff, 4 Stiff, 5 XY graphs: created here as they are built.
+  ImageExportDialog* exportImage = nullptr;  // 6
+  ConstantsWindow* constantes = nullptr;     // 7
+  GroupChoiceWindow* choixGroupe = nullptr;  // 8
+  // 9 Korjinski, 10 statistics, 11 pH titration: created here as they are built.
+  Diagrammes* diagrammes = nullptr;  // what the diagram windows share (owns 2, 6, 8)
   MessageDialog* message = nullptr;  // 12
   // 13 Riverside/Wilcox, 14 sheet choice, 15 Stabler.
 };

@@ -139,7 +139,9 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
   traite_alignement_ecran();
 }
 
-MainWindow::~MainWindow() = default;
+// The table views read the document when they are hidden; the document is a member,
+// gone before the base class hides a window that is still shown: hide it first.
+MainWindow::~MainWindow() { hide(); }
 
 // Resets the analysis table and the group table to their start-up state.
 void MainWindow::initialisation() {

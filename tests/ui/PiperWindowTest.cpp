@@ -647,8 +647,11 @@ void PiperWindowTest::ternaryFileRoundTripAndDamagedFile() {
   QVERIFY(f.home.dialogs.log[0].question.text.find(message(1807)) != std::string::npos);
   QCOMPARE(f.piper->ternaire().titre, std::string("Granites"));
   // Items that cannot be read keep their defaults and are listed.
+  // (The file is in Windows-1252: "é" is one byte.)
   std::string texte = readAll(fichier);
-  texte.replace(texte.find("& épaisseur\r\n3"), 16, "& épaisseur\r\nlarge");
+  const std::size_t at = texte.find("paisseur\r\n3\r\n");
+  QVERIFY(at != std::string::npos);
+  texte.replace(at, 11, "paisseur\r\nlarge");
   std::ofstream(abime, std::ios::binary) << texte;
   f.home.dialogs.log.clear();
   QVERIFY(f.piper->lireTernaire(QString::fromStdString(abime.string())));
@@ -758,6 +761,10 @@ void PiperWindowTest::capture() {
   f.piper->setMode(ModePiper::Ternaire);
   f.piper->panneauTernaire()->setEdition(true);
   grab("5_ternaire.png");
+  if (auto* zone = f.piper->findChild<QWidget*>("settingsPanel")->findChild<QScrollArea*>()) {
+    zone->ensureWidgetVisible(f.piper->panneauTernaire(), 0, 400);
+    grab("6_panneau_ternaire.png");
+  }
 }
 
 QTEST_MAIN(PiperWindowTest)

@@ -10,6 +10,13 @@ namespace ionaras {
 
 namespace {
 
+/// A recalculated ion cell whose value was empty keeps an empty first field
+/// ("   | 0.00000 |..."): the value is missing, not unreadable.
+bool premierChampVide(std::string_view cell) {
+  std::string_view t = trimBlanks(cell);
+  return t.empty() || t.front() == '|';
+}
+
 double facteurUnite(std::string_view colonne, Unite unite) {
   if (unite == Unite::MgL) return 1;
   std::string_view nom = trimBlanks(colonne);
@@ -26,7 +33,7 @@ double facteurUnite(std::string_view colonne, Unite unite) {
 double lireValeur(const Grid& table, std::string_view colonne, int ligne, Unite unite) {
   if (trimBlanks(colonne).empty()) return 0;
   int col = table.find(colonne);
-  if (col < 0) return 0;
+  if (col < 0 || premierChampVide(table.cell(col, ligne))) return 0;
   double v = lire_nombre(table.cell(col, ligne));
   return std::isfinite(v) ? v * facteurUnite(colonne, unite) : 0;
 }
@@ -52,7 +59,7 @@ LecteurColonne::LecteurColonne(const Grid& table, std::string_view colonne, Unit
 double LecteurColonne::valeur(const Grid& table, int ligne) const {
   if (col_ < 0) return 0;
   const std::string& cell = table.cell(col_, ligne);
-  if (cell.empty()) return 0;
+  if (premierChampVide(cell)) return 0;
   bool ok = true;
   double v = lire_nombre_sans_rapport(cell, ok);
   if (!ok || !std::isfinite(v)) {

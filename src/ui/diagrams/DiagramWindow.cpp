@@ -42,7 +42,7 @@ namespace {
 
 // The window's background colour.
 const QColor kFondFenetre(186, 184, 135);
-constexpr int kLargeurPanneau = 300;
+constexpr int kLargeurPanneau = 380;
 
 Qt::CursorShape curseurOutil(OutilSouris o) {
   switch (o) {
@@ -155,7 +155,7 @@ void DiagramWindow::construire() {
   panelScroll_ = new QScrollArea(panelHost_);
   panelScroll_->setWidgetResizable(true);
   panelScroll_->setFrameShape(QFrame::NoFrame);
-  panelScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  panelScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   panel_ = new QWidget;
   panel_->setObjectName("settingsContent");
   panelLayout_ = new QVBoxLayout(panel_);
@@ -227,14 +227,15 @@ void DiagramWindow::construire() {
   // Colour mode.
   auto* boite = new QGroupBox(panel_);
   boite->setObjectName("groupCouleurs");
-  auto* bl = new QHBoxLayout(boite);
+  auto* bl = new QGridLayout(boite);
   bl->setContentsMargins(4, 2, 4, 2);
+  bl->setSpacing(2);
   couleurs_ = new QButtonGroup(this);
   for (int i = 0; i < 4; ++i) {
     auto* r = new QRadioButton(boite);
     r->setObjectName(QStringLiteral("radioCouleur%1").arg(i));
     couleurs_->addButton(r, i);
-    bl->addWidget(r);
+    bl->addWidget(r, 0, i);
   }
   couleurs_->button(0)->setChecked(true);
   connect(couleurs_, &QButtonGroup::idClicked, this, [this](int) { valider(); });
@@ -245,8 +246,9 @@ void DiagramWindow::construire() {
   aide_->setObjectName("memoAide");
   aide_->setReadOnly(true);
   aide_->setFocusPolicy(Qt::NoFocus);
-  aide_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  aide_->setFixedHeight(aide_->fontMetrics().lineSpacing() * 3 + 12);
+  aide_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  aide_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  aide_->setFixedHeight(aide_->fontMetrics().lineSpacing() * 4 + 12);
   aide_->setPlainText(QStringLiteral("aide\ncontextuelle\nen ligne"));
   panelLayout_->addWidget(aide_);
 

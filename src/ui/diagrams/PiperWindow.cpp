@@ -68,17 +68,17 @@ QGroupBox* boite(QWidget* parent, const char* nom) {
   return g;
 }
 
-// Radio buttons in a group box, named nom0, nom1...
-QButtonGroup* radios(QGroupBox* b, const char* nom, int n, bool vertical) {
+// Radio buttons in a group box, named nom0, nom1..., in rows of `colonnes`.
+QButtonGroup* radios(QGroupBox* b, const char* nom, int n, int colonnes) {
   auto* groupe = new QButtonGroup(b);
-  QBoxLayout* l = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(b)) : new QHBoxLayout(b);
+  auto* l = new QGridLayout(b);
   l->setContentsMargins(4, 2, 4, 2);
   l->setSpacing(2);
   for (int i = 0; i < n; ++i) {
     auto* r = new QRadioButton(b);
     r->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(nom)).arg(i));
     groupe->addButton(r, i);
-    l->addWidget(r);
+    l->addWidget(r, i / colonnes, i % colonnes);
   }
   groupe->button(0)->setChecked(true);
   return groupe;
@@ -129,7 +129,7 @@ void PiperWindow::construirePanneau() {
     options_->setObjectName("buttonOptionsFormes");
     options_->setCheckable(true);
     options_->setFocusPolicy(Qt::NoFocus);
-    connect(options_, &QPushButton::toggled, this, [this](bool on) { setLargeurPanneau(on ? 500 : 300); });
+    connect(options_, &QPushButton::toggled, this, [this](bool on) { setLargeurPanneau(on ? 560 : 380); });
     l->addWidget(cote);
     l->addWidget(remise);
     L->addLayout(l);
@@ -139,7 +139,7 @@ void PiperWindow::construirePanneau() {
   // Mode.
   {
     QGroupBox* b = boite(p, "groupMode");
-    modes_ = radios(b, "radioMode", 4, false);
+    modes_ = radios(b, "radioMode", 4, 2);
     connect(modes_, &QButtonGroup::idClicked, this, [this](int id) { setMode(static_cast<ModePiper>(id)); });
     L->addWidget(b);
   }
@@ -147,9 +147,9 @@ void PiperWindow::construirePanneau() {
   // Axes of the two triangles.
   {
     boiteAxesC_ = boite(p, "groupAxesCations");
-    axesC_ = radios(boiteAxesC_, "radioCations", 3, true);
+    axesC_ = radios(boiteAxesC_, "radioCations", 3, 1);
     boiteAxesA_ = boite(p, "groupAxesAnions");
-    axesA_ = radios(boiteAxesA_, "radioAnions", 3, true);
+    axesA_ = radios(boiteAxesA_, "radioAnions", 3, 1);
     for (int i = 0; i < 3; ++i) {
       axesC_->button(i)->setText(QString::fromUtf8(items_axes_cations()[static_cast<std::size_t>(i)]));
       axesA_->button(i)->setText(QString::fromUtf8(items_axes_anions()[static_cast<std::size_t>(i)]));
@@ -240,14 +240,15 @@ void PiperWindow::construirePanneau() {
     auto* v = new QVBoxLayout(b);
     v->setContentsMargins(4, 2, 4, 2);
     auto* items = new QWidget(b);
-    auto* hl = new QHBoxLayout(items);
+    auto* hl = new QGridLayout(items);
     hl->setContentsMargins(0, 0, 0, 0);
+    hl->setSpacing(2);
     sigles_ = new QButtonGroup(b);
     for (int i = 0; i < 5; ++i) {
       auto* r = new QRadioButton(items);
       r->setObjectName(QStringLiteral("radioSigle%1").arg(i));
       sigles_->addButton(r, i);
-      hl->addWidget(r);
+      hl->addWidget(r, i / 3, i % 3);
     }
     v->addWidget(items);
     connect(sigles_, &QButtonGroup::idClicked, this, [this](int id) {
@@ -391,6 +392,9 @@ void PiperWindow::construirePanneau() {
   ternPanel_ = new TernaryPanel(*this, contexte(), p);
   ternPanel_->hide();
   L->addWidget(ternPanel_);
+
+  // "Valider" also brings the settings panel back to its normal width.
+  connect(boutonValider_, &QPushButton::clicked, options_, [this] { options_->setChecked(false); });
 
   // The symbol grid.
   grille_ = new SymbolGridView(contexte(), p);
@@ -769,8 +773,8 @@ bool PiperWindow::avantChoixEchantillon(const PointChoisi& c) {
 }
 
 void PiperWindow::positionPointeur(int x, int y) {
-  positionX_->setText(QString::number(x));
-  positionY_->setText(QString::number(y));
+  positionX_->setText(QStringLiteral("x %1").arg(x));
+  positionY_->setText(QStringLiteral("y %1").arg(y));
 }
 
 QString PiperWindow::texteEtiquette(const PointChoisi& c) const {

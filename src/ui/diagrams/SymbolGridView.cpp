@@ -23,8 +23,8 @@ SymbolGridView::SymbolGridView(Diagrammes& contexte, QWidget* parent) : QTableVi
   verticalHeader()->hide();
   verticalHeader()->setDefaultSectionSize(18);
   horizontalHeader()->setMinimumSectionSize(16);
-  setColumnWidth(kSymGroupe, 24);
-  setColumnWidth(kSymBord, 24);
+  setColumnWidth(kSymGroupe, 28);
+  setColumnWidth(kSymBord, 34);
   setColumnWidth(kSymLegende, 150);
   for (int c = kSymAffiche; c < kColonnesSymboles; ++c) setColumnWidth(c, 46);
   setSelectionMode(QAbstractItemView::SingleSelection);

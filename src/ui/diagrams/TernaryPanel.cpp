@@ -115,13 +115,17 @@ void TernaryPanel::construire() {
     g->addWidget(ld, 1, 0);
     g->addWidget(dossier_, 1, 1);
     L->addLayout(g);
-    auto* b = new QHBoxLayout;
-    auto bouton = [this, b](const char* nom, auto action) {
+    // Buttons in rows of three, so that the panel keeps its width.
+    auto* b = new QGridLayout;
+    b->setSpacing(2);
+    int n = 0;
+    auto bouton = [this, b, &n](const char* nom, auto action) {
       auto* x = new QPushButton(this);
       x->setObjectName(QLatin1String(nom));
       x->setFocusPolicy(Qt::NoFocus);
       connect(x, &QPushButton::clicked, this, action);
-      b->addWidget(x);
+      b->addWidget(x, n / 3, n % 3);
+      ++n;
       return x;
     };
     bouton("buttonOuvrirTernaire", [this] { ouvrir(); });
@@ -129,18 +133,11 @@ void TernaryPanel::construire() {
     bouton("buttonNouveauTernaire", [this] { nouveau(); });
     modifier_ = bouton("buttonModifierTernaire", [this] { setEdition(!edition()); });
     bouton("buttonEditerTernaire", [this] { editerTexte(); });
+    n = 6;
+    bouton("buttonDetecter", [this] { detecter(); });
+    bouton("buttonColorer", [this] { colorer(); });
+    bouton("buttonAffecter", [this] { affecter(); });
     L->addLayout(b);
-    auto* z = new QHBoxLayout;
-    for (auto [nom, action] : {std::pair<const char*, void (TernaryPanel::*)()>{"buttonDetecter", &TernaryPanel::detecter},
-                               {"buttonColorer", &TernaryPanel::colorer},
-                               {"buttonAffecter", &TernaryPanel::affecter}}) {
-      auto* x = new QPushButton(this);
-      x->setObjectName(QLatin1String(nom));
-      x->setFocusPolicy(Qt::NoFocus);
-      connect(x, &QPushButton::clicked, this, action);
-      z->addWidget(x);
-    }
-    L->addLayout(z);
   }
 
   // The editing panel.
@@ -184,22 +181,22 @@ void TernaryPanel::construire() {
       for (const QString& l : publication_->toPlainText().split('\n')) w_.ternaire().publication.push_back(u8(l));
     });
   }
-  // The three quantities: bas, droite, gauche.
+  // The three quantities: bas, droite, gauche; each on two lines: the column and its
+  // displayed name, then the unit index, the factor and the divisor.
   {
     auto* g = new QGridLayout;
     g->setHorizontalSpacing(2);
+    g->setVerticalSpacing(1);
     const char* entetes[] = {"labelIndice", "labelFacteur", "labelDiviseur"};
-    for (int c = 0; c < 3; ++c) {
-      auto* l = new QLabel(edition_);
-      l->setObjectName(QLatin1String(entetes[c]));
-      g->addWidget(l, 0, 3 + c);
-    }
     for (int i = 0; i < 3; ++i) {
       auto* l = new QLabel(edition_);
       l->setObjectName(QStringLiteral("labelGrandeur%1").arg(i));
+      l->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
       colonnes_[i] = new QComboBox(edition_);
       colonnes_[i]->setObjectName(QStringLiteral("comboGrandeur%1").arg(i));
       colonnes_[i]->setMaxVisibleItems(20);
+      colonnes_[i]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      colonnes_[i]->setMinimumContentsLength(8);
       noms_[i] = new QLineEdit(edition_);
       noms_[i]->setObjectName(QStringLiteral("editNomGrandeur%1").arg(i));
       indices_[i] = new QSpinBox(edition_);
@@ -207,16 +204,19 @@ void TernaryPanel::construire() {
       indices_[i]->setRange(1, 9);
       facteurs_[i] = new QLineEdit(edition_);
       facteurs_[i]->setObjectName(QStringLiteral("editFacteur%1").arg(i));
-      facteurs_[i]->setMaximumWidth(44);
       diviseurs_[i] = new QLineEdit(edition_);
       diviseurs_[i]->setObjectName(QStringLiteral("editDiviseur%1").arg(i));
-      diviseurs_[i]->setMaximumWidth(44);
-      g->addWidget(l, i + 1, 0);
-      g->addWidget(colonnes_[i], i + 1, 1);
-      g->addWidget(noms_[i], i + 1, 2);
-      g->addWidget(indices_[i], i + 1, 3);
-      g->addWidget(facteurs_[i], i + 1, 4);
-      g->addWidget(diviseurs_[i], i + 1, 5);
+      const int r = 2 * i;
+      g->addWidget(l, r, 0);
+      g->addWidget(colonnes_[i], r, 1, 1, 2);
+      g->addWidget(noms_[i], r, 3, 1, 3);
+      QWidget* champs[] = {indices_[i], facteurs_[i], diviseurs_[i]};
+      for (int c = 0; c < 3; ++c) {
+        auto* e = new QLabel(edition_);
+        e->setObjectName(QStringLiteral("%1%2").arg(QLatin1String(entetes[c])).arg(i));
+        g->addWidget(e, r + 1, 2 * c);
+        g->addWidget(champs[c], r + 1, 2 * c + 1);
+      }
       connect(colonnes_[i], &QComboBox::textActivated, this, [this, i](const QString& t) {
         GrandeurTernaire& q = w_.ternaire().grandeurs[static_cast<std::size_t>(i)];
         q.colonne = u8(t);
@@ -355,7 +355,7 @@ void TernaryPanel::construire() {
     });
     lignes_ = tableau(edition_, "gridSegments", {"n", "d.", "X1", "Y1", "X2", "Y2"});
     surfaces_ = tableau(edition_, "gridSurfaces", {"n", "- en dessous/ + au dessus", "Groupe", "Texte", "X", "Y"});
-    surfaces_->setColumnWidth(1, 90);
+    surfaces_->setColumnWidth(1, 130);
     E->addWidget(lignes_);
     E->addWidget(surfaces_);
     connect(lignes_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem*) {
@@ -416,10 +416,10 @@ void TernaryPanel::appliquerLegendes() {
   etiquette("labelTitreTernaire", msg(kTitre));
   etiquette("labelAuteurs", msg(kAuteurs));
   etiquette("labelPublication", msg(kPublication));
-  etiquette("labelIndice", msg(kIndice));
-  etiquette("labelFacteur", msg(kFacteur));
-  etiquette("labelDiviseur", msg(kDiviseur));
   for (int i = 0; i < 3; ++i) {
+    etiquette(QStringLiteral("labelIndice%1").arg(i).toLatin1().constData(), msg(kIndice));
+    etiquette(QStringLiteral("labelFacteur%1").arg(i).toLatin1().constData(), msg(kFacteur));
+    etiquette(QStringLiteral("labelDiviseur%1").arg(i).toLatin1().constData(), msg(kDiviseur));
     indices_[i]->setToolTip(msg(kAideIndice));
     diviseurs_[i]->setToolTip(msg(kAideDiviseur));
   }
@@ -628,7 +628,6 @@ bool TernaryPanel::sauverSous(const QString& nom) {
   if (std::filesystem::exists(pathFromUtf8(chemin), ec) &&
       !dialogs().confirm("Le fichier existe déjà, voulez-vous le remplacer ?"))
     return false;
-  lireGrilles();
   DiagrammeTernaire& d = w_.ternaire();
   const ReglagesPiper& r = w_.reglages();
   d.legendeX = r.legendeX;
@@ -675,7 +674,6 @@ void TernaryPanel::editerTexte() {
 void TernaryPanel::detecter() {
   if (!plusieursZones()) return;
   if (demander(" Détection automatique des surfaces élémentaires", "ON", kPerte) != 'O') return;
-  lireGrilles();
   DiagrammeTernaire& d = w_.ternaire();
   dialogs().inform(" décompte du nombre de surfaces élémentaires dans le triangle \n avec les " +
                    std::to_string(d.segments.size()) + " droites proposées ...");
@@ -703,7 +701,6 @@ void TernaryPanel::detecter() {
 
 void TernaryPanel::colorer() {
   if (!plusieursZones()) return;
-  lireGrilles();
   {
     QPainter p(&w_.image());
     QtCanvas c(p, w_.image().width(), w_.image().height(), &w_.image());
@@ -716,7 +713,6 @@ void TernaryPanel::colorer() {
 void TernaryPanel::affecter() {
   if (!plusieursZones()) return;
   if (demander(" Affectation automatique des points aux différentes zones", "ON", kPerte) != 'O') return;
-  lireGrilles();
   // The positions of the last ternary drawing on the screen.
   w_.valider();
   const DiagrammeTernaire& d = w_.ternaire();
@@ -733,7 +729,6 @@ void TernaryPanel::trierSurfaces(int colonne) {
                               std::to_string(colonne + 1) + "  ?",
                           "ONE", "");
   if (r != 'O' && r != 'N') return;
-  lireGrilles();
   trier_surfaces(w_.ternaire(), colonne, r == 'O');
   rafraichir();
   modifie();

@@ -60,7 +60,7 @@ class TernaryPanel : public QWidget {
 
  private:
   void construire();
-  void lireGrilles();       // the grids into the diagram
+  void lireGrilles();       // the grids into the diagram (after every cell edit)
   void remplirGrilles();    // the diagram into the grids
   bool plusieursZones();
   void modifie();

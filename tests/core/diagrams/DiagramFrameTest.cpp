@@ -293,6 +293,19 @@ TEST(ColumnValues, MgMmolMeq) {
   }
 }
 
+TEST(ColumnValues, RecalculatedEmptyCellIsMissingNotUnreadable) {
+  // The recalculation keeps an empty value as an empty first field.
+  auto t = test::tableAnalyses({{{"NO3", "                    | 0.00000 |1|0"}, {"Ca", "  |"}}});
+  for (const char* c : {"NO3", "Ca"}) {
+    SCOPED_TRACE(c);
+    LecteurColonne l(t, c, Unite::MeqL);
+    EXPECT_EQ(l.valeur(t, 1), 0);
+    EXPECT_EQ(l.illisibles(), 0);
+    EXPECT_EQ(valeur_meq(t, c, 1), 0);
+  }
+  EXPECT_EQ(UnreadableNumbers::take().count, 0u);
+}
+
 TEST(BatchPaint, BrushReturnsTheColourOrTheBatchColour) {
   RecordingCanvas rc(1000, 1000);
   Rgb c = colorer_zone_groupe(rc, Page{1000, 1000}, 200, 300, kCouleurLotDepart);

@@ -181,9 +181,8 @@ bool ImageExportDialog::copier() {
   DiagramWindow* f = fenetre_;
   auto dessin = [f](Canvas& c) { f->traite_canvas(c, ModeSortie::PressePapier); };
   Sablier sablier;
-  auto* data = new QMimeData;
-  data->setData(QStringLiteral("image/svg+xml"), rendre_svg(t.largeur, t.hauteur, dessin, f->nomDiagramme()));
-  data->setImageData(rendre_image(t.largeur, t.hauteur, dessin));
+  QMimeData* data = donnees_presse_papier(t.largeur, t.hauteur, dessin, f->nomDiagramme());
+  // The enhanced metafile, for the systems whose clipboard takes one.
   const std::string emf = rendre_emf(t.largeur, t.hauteur, dessin, "Ionaras|" + f->nomDiagramme());
   diagramServices().pressePapier(data, emf, f);
   dernierMessage_ = msg(638);

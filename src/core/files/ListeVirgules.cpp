@@ -62,12 +62,12 @@ int lire_ligne_grille(Grid& grid, int row, std::string_view line) {
   const int columns = grid.columnCount();
   int count = 0;
   parcourir_liste_virgules(line, [&](std::string_view item) {
-    if (count < columns) grid.setCell(count, row, item.empty() ? std::string(" ") : std::string(item));
+    if (count < columns) grid.assignCell(count, row, item.empty() ? std::string_view(" ") : item);
     ++count;
     return true;
   });
   for (int c = count; c < columns; ++c)
-    if (!grid.cell(c, row).empty()) grid.setCell(c, row, std::string());
+    if (!grid.cell(c, row).empty()) grid.assignCell(c, row, {});
   return count;
 }
 

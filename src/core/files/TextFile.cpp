@@ -102,11 +102,16 @@ std::string decodeText(std::string_view bytes) {
 std::string cp1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size() + bytes.size() / 8);
-  for (char ch : bytes) {
-    auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80) {
-      out += ch;
-    } else if (b < 0xA0) {
+  std::size_t i = 0;
+  const std::size_t n = bytes.size();
+  while (i < n) {
+    // Runs of ASCII are copied at once.
+    std::size_t start = i;
+    while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    out.append(bytes.data() + start, i - start);
+    if (i == n) break;
+    auto b = static_cast<unsigned char>(bytes[i++]);
+    if (b < 0xA0) {
       char32_t c = kCp1252High[b - 0x80];
       appendUtf8(out, c ? c : b);
     } else {
@@ -163,11 +168,11 @@ bool utf8ToCp1252(std::string_view utf8, std::string& out) {
   result.reserve(utf8.size());
   std::size_t i = 0;
   while (i < utf8.size()) {
-    auto b = static_cast<unsigned char>(utf8[i]);
-    if (b < 0x80) {
-      result += utf8[i++];
-      continue;
-    }
+    // Runs of ASCII are copied at once.
+    std::size_t start = i;
+    while (i < utf8.size() && static_cast<unsigned char>(utf8[i]) < 0x80) ++i;
+    result.append(utf8.data() + start, i - start);
+    if (i == utf8.size()) break;
     char32_t c;
     if (!nextCodePoint(utf8, i, c)) return false;
     if (c >= 0xA0 && c <= 0xFF) {

@@ -636,7 +636,8 @@ std::string texte_fichier_dia(const Document& doc) {
 bool ecrire_fichier_dia(const Document& doc, std::string_view nom, std::string* erreur) {
   std::string text = texte_fichier_dia(doc);
   std::string bytes;
-  if (!utf8ToCp1252(text, bytes)) bytes = std::move(text);
+  // Windows-1252, unless a text has no form there or the bytes would read as UTF-8.
+  if (!utf8ToCp1252(text, bytes) || isAmbiguous(bytes)) bytes = std::move(text);
   else std::string().swap(text);
   return writeFileAtomic(pathFromUtf8(nom), bytes, erreur);
 }

@@ -195,8 +195,20 @@ bool utf8ToCp1252(std::string_view utf8, std::string& out) {
 
 std::string encodeForFile(std::string_view utf8) {
   std::string out;
-  if (utf8ToCp1252(utf8, out)) return out;
+  // Windows-1252 bytes that happen to form valid UTF-8 ("Ã©" is C3 A9) would be read
+  // back as UTF-8: such a text is written in UTF-8.
+  if (utf8ToCp1252(utf8, out) && !isAmbiguous(out)) return out;
   return std::string(utf8);
+}
+
+bool isAmbiguous(std::string_view cp1252) {
+  bool nonAscii = false;
+  for (char c : cp1252)
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      nonAscii = true;
+      break;
+    }
+  return nonAscii && isValidUtf8(cp1252);
 }
 
 std::vector<std::string> splitLines(std::string_view text) {

@@ -62,8 +62,13 @@ class TextLines {
 bool utf8ToCp1252(std::string_view utf8, std::string& out);
 
 /// The bytes to write for a UTF-8 text: Windows-1252 when every character has a
-/// form there, the UTF-8 text itself otherwise (nothing may be lost).
+/// form there, the UTF-8 text itself otherwise (nothing may be lost), and also when
+/// the Windows-1252 bytes would read back as UTF-8 (see isAmbiguous).
 std::string encodeForFile(std::string_view utf8);
+
+/// True when Windows-1252 bytes hold non-ASCII characters and yet form valid UTF-8,
+/// so that `decodeText` would read them as UTF-8 ("Ã©", C3 A9, would read "é").
+bool isAmbiguous(std::string_view cp1252);
 
 /// Lines of a text ending in CR LF, LF or CR. A final line end does not make an
 /// extra empty line.

@@ -503,6 +503,7 @@ TEST(FichierDia, TextsWithoutAWindowsFormMakeAUtf8File) {
   auto r = lire_fichier_dia(back, pathToUtf8(dir / "u.dia"), true);
   EXPECT_TRUE(r.utf8);
   EXPECT_EQ(back.table.cell(1, 1), "SO\xE2\x82\x84 source");
+
 }
 
 }  // namespace

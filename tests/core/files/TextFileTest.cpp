@@ -21,6 +21,13 @@ TEST(TextFile, Cp1252AndUtf8ReadTheSame) {
   EXPECT_EQ(encodeForFile(utf8), cp1252);
 }
 
+TEST(TextFile, TextsThatWouldReadBackAsUtf8AreWrittenInUtf8) {
+  const std::string text = "\xC3\x83\xC2\xA9" "cole";  // "Ã©cole": in Windows-1252 the bytes C3 A9 63..., valid UTF-8
+  EXPECT_EQ(encodeForFile(text), text);
+  EXPECT_EQ(decodeText(encodeForFile(text)), text);
+  EXPECT_EQ(encodeForFile("\xC3\xA9t\xC3\xA9"), "\xE9t\xE9");  // "été" stays Windows-1252
+}
+
 TEST(TextFile, TextsWithoutAWindowsFormStayUtf8) {
   const std::string subscript = "SO\xE2\x82\x84";  // SO₄
   EXPECT_EQ(encodeForFile(subscript), subscript);

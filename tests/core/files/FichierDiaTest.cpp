@@ -137,21 +137,28 @@ TEST(FichierDia, WrittenInWindows1252WithCrLfAndReadInEitherEncoding) {
 }
 
 TEST(FichierDia, AForeignFileKeepsEveryCellAndSection) {
-  // Written by hand as another program following the layout would: quoted cells,
-  // empty cells, accents in Windows-1252, CR LF.
-  Document doc = documentExemple(2);
-  std::string text = ecrire(doc);
-  // Empty items everywhere they may be, and an item quoted without need.
-  std::string first = splitLines(text)[1];
-  std::string foreign = text;
-  std::string row = "\"   1\",\"Source 1\",,,2" + first.substr(first.find(",2,") + 2);
-  foreign.replace(foreign.find(first), first.size(), row);
-  Document back = relire(encodeForFile(foreign));
-  EXPECT_EQ(back.table.cell(0, 1), "   1");
-  EXPECT_EQ(back.table.cell(2, 1), " ");   // an empty item comes back as a blank
-  std::string again = ecrire(back);
-  EXPECT_EQ(again, ecrire(relire(again)));  // stable from then on
-  EXPECT_EQ(splitLines(again).size(), splitLines(text).size());
+  // The file as the program writes it...
+  const std::string canonical = ecrire(documentExemple(3));
+  // ... and as another program following the layout may write it: LF line ends,
+  // UTF-8, needless quotes, blanks after the commas, explicit quoted blanks.
+  std::string foreign;
+  for (const auto& line : splitLines(canonical)) {
+    std::string l = line;
+    if (std::size_t p = l.find(",\"Source 2\","); p != std::string::npos) l.replace(p, 12, ",  \"Source 2\" , ");
+    if (l == "1,,Karst,x,9,3,,x,2,") l = "\"1\",\" \",\"Karst\",x,9,3, ,x,2,";
+    foreign += l + "\n";
+  }
+  ASSERT_NE(foreign, canonical);
+  Document a = relire(encodeForFile(canonical));
+  Document b = relire(foreign);
+  // Every cell and section is the same, and the file written again is the program's.
+  EXPECT_EQ(ecrire(b), canonical);
+  EXPECT_EQ(ecrire(a), canonical);
+  for (int r = 0; r <= 3; ++r)
+    for (int c = 0; c < a.table.columnCount(); ++c) ASSERT_EQ(a.table.cell(c, r), b.table.cell(c, r)) << c << "," << r;
+  // An empty item reads back as a single blank, a quoted blank too.
+  EXPECT_EQ(b.diagrammes.piper.symboles.cell(1, 1), " ");
+  EXPECT_EQ(b.diagrammes.piper.symboles.cell(6, 1), " ");
 }
 
 TEST(FichierDia, TheHeaderRowKeepsAColumnTheTableLacks) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/files/EtatDiagrammes.h"
+#include "core/groups/AnnulationGroupes.h"
 #include "core/groups/GroupTable.h"
 #include "core/table/AnalysisTable.h"
 
@@ -17,6 +18,7 @@ struct Document {
   std::string currentFile;       // path of the file the table came from
   bool modified = false;         // changes not yet written to a file
   int derniereLigneEntete = -1;  // header line of the last imported worksheet (-1: none)
+  AnnulationGroupes annulationGroupes;  // undo of the last automatic group assignment
 };
 
 }  // namespace ionaras

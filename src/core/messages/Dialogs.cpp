@@ -32,7 +32,16 @@ Dialogs* setDialogs(Dialogs* d) {
 }
 
 char ScriptedDialogs::ask(const Question& question) {
-  log.push_back({Entry::Ask, question});
+  Entry e{Entry::Ask, question, {}};
+  e.question.champ = nullptr;  // the log outlives the caller's field
+  if (question.champ) {
+    e.champ = *question.champ;
+    if (!fields_.empty()) {
+      *question.champ = fields_.front();
+      fields_.pop_front();
+    }
+  }
+  log.push_back(std::move(e));
   if (asks_.empty()) {
     ++unexpected;
     return 'E';
@@ -45,13 +54,13 @@ char ScriptedDialogs::ask(const Question& question) {
 void ScriptedDialogs::inform(std::string_view text) {
   Question q;
   q.text = std::string(text);
-  log.push_back({Entry::Inform, std::move(q)});
+  log.push_back({Entry::Inform, std::move(q), {}});
 }
 
 bool ScriptedDialogs::confirm(std::string_view text) {
   Question q;
   q.text = std::string(text);
-  log.push_back({Entry::Confirm, std::move(q)});
+  log.push_back({Entry::Confirm, std::move(q), {}});
   if (confirms_.empty()) {
     ++unexpected;
     return false;
@@ -79,8 +88,14 @@ char demander(std::string_view title, std::string_view buttons, std::string_view
   q.title = std::string(title);
   q.buttons = std::string(buttons);
   q.text = std::string(text);
-  q.nonCaption = nonCaption.empty() ? message(287) : std::string(nonCaption);
-  q.ouiCaption = ouiCaption.empty() ? message(286) : std::string(ouiCaption);
+  q.nonCaption = std::string(nonCaption);
+  q.ouiCaption = std::string(ouiCaption);
+  return demander(std::move(q));
+}
+
+char demander(Question q) {
+  if (q.nonCaption.empty()) q.nonCaption = message(287);
+  if (q.ouiCaption.empty()) q.ouiCaption = message(286);
   char answer = dialogs().ask(q);
   return answer == 'O' || answer == 'N' ? answer : 'E';
 }

@@ -20,6 +20,12 @@ struct Question {
   std::string text;
   std::string nonCaption;  // empty: message 287
   std::string ouiCaption;  // empty: message 286
+  /// The numeric field "modulo" of the message dialog window, shown when `champ` is
+  /// set: its caption, and the text it shows on entry and holds when the dialog closes.
+  std::string champLegende{};
+  std::string* champ = nullptr;
+  /// A text shown beside the question (the clipboard lines about to be pasted).
+  std::string memo{};
 };
 
 class Dialogs {
@@ -63,8 +69,12 @@ class ScriptedDialogs : public Dialogs {
   struct Entry {
     enum Kind { Ask, Inform, Confirm } kind;
     Question question;  // Ask: the question; Inform/Confirm: text in question.text
+    std::string champ;  // Ask with a field: the text the field showed
   };
   void answer(char letter) { asks_.push_back(letter); }
+  /// The text the user leaves in the next question's field (a question without a
+  /// field does not consume it; without a scripted text the field keeps its text).
+  void answerField(std::string text) { fields_.push_back(std::move(text)); }
   void answerConfirm(bool yes) { confirms_.push_back(yes); }
 
   char ask(const Question& question) override;
@@ -79,6 +89,7 @@ class ScriptedDialogs : public Dialogs {
  private:
   std::deque<char> asks_;
   std::deque<bool> confirms_;
+  std::deque<std::string> fields_;
 };
 
 /// Dialogs for a program without a window (command-line tool): notices go to
@@ -94,6 +105,9 @@ class ConsoleDialogs : public Dialogs {
 /// take messages 287 (Non) and 286 (Oui).
 char demander(std::string_view title, std::string_view buttons, std::string_view text,
               std::string_view nonCaption = {}, std::string_view ouiCaption = {});
+
+/// The same with a whole question (field, memo); empty captions as above.
+char demander(Question question);
 
 /// Shows message n in an information box.
 void afficher_message(int n);

@@ -33,6 +33,21 @@ inline constexpr int kContexteRecalcul = 1609;            // "Recalculation" (co
 inline constexpr int kMethodesCalcul = 1610;              // 1610-1629: the text "Méthodes de calculs"
 inline constexpr int kMethodesCalculDernier = 1629;
 
+// Table editing and groups (notices; the captions of the main-window commands,
+// 1712 to 1799, are listed in the command table, core/editing/Commandes.cpp).
+inline constexpr int kNombreNonValide = 1700;        // "Nombre non valide"
+inline constexpr int kDivisionParZero = 1701;        // a formula divides by zero
+inline constexpr int kOperateursConsecutifs = 1702;  // two operators in a row, or a missing number
+inline constexpr int kNombreTropGrand = 1703;        // a formula's value is beyond the numbers
+inline constexpr int kSansMasseMolaire = 1704;       // unit suffix m on a column without molar mass
+inline constexpr int kDatesIllisibles = 1705;        // date sort: rows without a readable date
+inline constexpr int kClustersIllisibles = 1706;     // cluster file: lines without a cluster number
+inline constexpr int kFichierIllisible = 1707;       // a file cannot be read
+inline constexpr int kLignesCoupees = 1708;          // pasted lines cut to the legend length
+inline constexpr int kPressePapierVide = 1709;       // the clipboard holds no text
+inline constexpr int kTablePleine = 1710;            // the table holds the maximum of analyses
+inline constexpr int kLigne = 1711;                  // "ligne" (line of a file)
+
 // Diagrams (1800-1999).
 inline constexpr int kDiagValeursIllisibles = 1800;   // "cells could not be read as numbers and count as 0"
 inline constexpr int kDiagSansIons = 1801;            // analyses without any ion, drawn at the corners

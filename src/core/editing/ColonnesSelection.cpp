@@ -9,6 +9,7 @@
 #include "core/messages/Dialogs.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/Fields.h"
+#include "core/table/MarquesPiper.h"
 #include "core/table/NumberText.h"
 
 namespace ionaras {
@@ -197,6 +198,20 @@ bool inverse_groupe_ou_aff(Document& doc, int col, int row, int groupeCourant) {
   t.setCell(col, row, std::move(nouveau));
   doc.modified = true;
   return true;
+}
+
+ToucheColonne touche_colonne_piper(Document& doc, int row, char touche) {
+  ToucheColonne t;
+  const char l = touche >= 'a' && touche <= 'z' ? static_cast<char>(touche - 'a' + 'A') : touche;
+  t.bip = l != 'A' && l != 'L';
+  const int col = doc.table.find("Piper");
+  if (col < 0 || row < 1 || row >= doc.table.rowCount() || (l != 'A' && l != 'L' && l != 'C')) return t;
+  std::string nouveau = basculer_lettre_piper(doc.table.cell(col, row), l);
+  if (nouveau == doc.table.cell(col, row)) return t;
+  doc.table.setCell(col, row, std::move(nouveau));
+  doc.modified = true;
+  t.modifie = true;
+  return t;
 }
 
 int colonnes_fixes_apres_double_clic(std::string_view entete, int f) {

@@ -52,6 +52,14 @@ ActionClicDroit clic_droit_cellule(Document& doc, int col, int row, int groupeCo
 /// Returns true when the cell changed.
 bool inverse_groupe_ou_aff(Document& doc, int col, int row, int groupeCourant);
 
+struct ToucheColonne {
+  bool modifie = false;  // the cell changed
+  bool bip = false;      // the key is refused (the view beeps)
+};
+/// Key release in the "Piper" column: A, L and C toggle their letter in the cell, which
+/// is then normalised to a subsequence of "CAL"; every key but A and L beeps (C too).
+ToucheColonne touche_colonne_piper(Document& doc, int row, char touche);
+
 /// Double-click on a header: the new number of fixed columns. "n": 1 (0 when exactly
 /// one is fixed); "Nom": 2 (1 when 2 are); "Libellé": 3 (2 when more than 2 are);
 /// "Date": 4 (3 when more than 3 are); "Groupe": 5 (4 when 5 or more are); any other

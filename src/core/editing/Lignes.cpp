@@ -48,6 +48,7 @@ ResultatLignes inserer_analyse(Document& doc, int ligneCourante) {
   std::string texte = message(295) + "\r\r" + message(296) + ech + "\r\r" + message(297) + ech;
   char r = demander(message(294), "ONE", texte, message(297), message(296));
   if (r == 'E') return res;
+  res.saisieGlobale = true;
   if (n >= kMaxAnalyses) {
     dialogs().inform(message(msg::kTablePleine));
     return res;

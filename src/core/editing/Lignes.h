@@ -6,13 +6,14 @@
 namespace ionaras {
 
 struct ResultatLignes {
-  bool fait = false;        // the table changed
-  int ligneCourante = 1;    // the current row afterwards
+  bool fait = false;           // the table changed
+  int ligneCourante = 1;       // the current row afterwards
+  bool saisieGlobale = false;  // insert: the caller switches to global entry mode
 };
 
 /// "Insérer une analyse": question Oui (insert above the current sample), Non (insert
-/// below it), Annuler. The new row is empty (its "n" too) and becomes current; the
-/// caller switches to global entry mode. An empty table uses its empty row. A full
+/// below it), Annuler. The new row is empty (its "n" too) and becomes current; on Oui
+/// or Non the caller switches to global entry mode (`saisieGlobale`). An empty table uses its empty row. A full
 /// table (10500 analyses) is refused with a message.
 ResultatLignes inserer_analyse(Document& doc, int ligneCourante);
 

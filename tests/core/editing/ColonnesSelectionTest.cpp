@@ -27,6 +27,24 @@ TEST(ColonnesSelection, PiperCycle) {
   EXPECT_EQ(d.table.cell(p, 1), "LC");
 }
 
+TEST(ColonnesSelection, PiperKeys) {
+  Document d = documentEssai(1);
+  int p = d.table.find("Piper");
+  d.table.setCell(p, 1, "lc");
+  struct Cas {
+    char touche;
+    const char* apres;
+    bool bip;
+  };
+  const Cas cas[] = {{'a', "CAL", false}, {'L', "CA", false}, {'c', "A", true}, {'x', "A", true}, {'A', "", false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.touche);
+    ToucheColonne t = touche_colonne_piper(d, 1, c.touche);
+    EXPECT_EQ(d.table.cell(p, 1), c.apres);
+    EXPECT_EQ(t.bip, c.bip);
+  }
+}
+
 TEST(ColonnesSelection, MarksToggle) {
   Document d = documentEssai(2);
   int xy = d.table.find("XY"), k = d.table.find("Korjinski"), s = d.table.find("Stat"), ph = d.table.find("Phreeq");

@@ -26,6 +26,7 @@ TEST(Lignes, InsertAboveAndBelow) {
   dlg.answer('O');
   ResultatLignes r = inserer_analyse(d, 2);
   EXPECT_TRUE(r.fait);
+  EXPECT_TRUE(r.saisieGlobale);
   EXPECT_EQ(r.ligneCourante, 2);
   EXPECT_EQ(colonne(d, "Nom"), (V{"a", "", "b", "c", "d"}));
   EXPECT_EQ(d.table.cell(0, 2), "");  // "n" of the new row stays empty
@@ -43,7 +44,9 @@ TEST(Lignes, InsertAboveAndBelow) {
   EXPECT_EQ(colonne(d, "Nom"), (V{"a", "", "b", "c", "d", ""}));
 
   dlg.answer('E');
-  EXPECT_FALSE(inserer_analyse(d, 1).fait);
+  r = inserer_analyse(d, 1);
+  EXPECT_FALSE(r.fait);
+  EXPECT_FALSE(r.saisieGlobale);
   EXPECT_EQ(d.table.analysisCount(), 6);
 }
 

@@ -327,12 +327,23 @@ void PiperWindowTest::exportWritesEachFormatAtItsSize() {
     if (c.extension == 0) {
       QCOMPARE(u32(debut, 0), 1u);            // EMR_HEADER
       QCOMPARE(u32(debut, 40), 0x464D4520u);  // " EMF"
+      QCOMPARE(u32(debut, 16), 1501u);        // bounds: 1502 x 1502 pixels
+      QCOMPARE(u32(debut, 20), 1501u);
+    }
+    if (c.extension == 1) {
+      // Placeable header: the picture's box, right and bottom.
+      QCOMPARE(static_cast<std::uint8_t>(debut[10]) | static_cast<std::uint8_t>(debut[11]) << 8, 1502);
+      QCOMPARE(static_cast<std::uint8_t>(debut[12]) | static_cast<std::uint8_t>(debut[13]) << 8, 1502);
+    }
+    if (c.extension == 6) {
+      // 1502 pixels at 300 dpi: a page of 360 points.
+      QVERIFY(readAll(out).find("/MediaBox [0 0 360") != std::string::npos);
     }
     if (c.extension >= 2 && c.extension <= 4) {
       QImage im(QString::fromStdString(out.string()));
       QCOMPARE(im.size(), QSize(1502, 1502));
     }
-    if (c.extension == 5) QVERIFY(readAll(out).find("width=\"") != std::string::npos);
+    if (c.extension == 5) QVERIFY(readAll(out).find("viewBox=\"0 0 1502 1502\"") != std::string::npos);
     QCOMPARE(e->dernierMessage(), msg(c.extension >= 2 && c.extension <= 4 ? 717 : 641));
   }
   // 10 % gives a 150 x 150 picture.
@@ -758,6 +769,29 @@ void PiperWindowTest::capture() {
   for (int i = 1; i <= 20; ++i) f.piper->sourisDeplacement(a + (b - a) * i / 20, Qt::LeftButton, Qt::NoModifier);
   f.piper->sourisRelache(b, Qt::LeftButton, Qt::NoModifier);
   grab("4_paint.png");
+  if (f.d->choixGroupe->isVisible()) {
+    f.d->choixGroupe->grab().save(QString::fromUtf8(dossier) + "/4b_choix_zone.png");
+    f.d->choixGroupe->setLigneCourante(4);
+    f.d->choixGroupe->valider();
+    grab("4c_assigned.png");
+  } else {
+    f.piper->sourisAppui(QPoint(5, 5), Qt::RightButton, Qt::NoModifier);
+    if (f.d->choixGroupe->isVisible()) {
+      f.d->choixGroupe->grab().save(QString::fromUtf8(dossier) + "/4b_choix_zone.png");
+      f.d->choixGroupe->setLigneCourante(4);
+      f.d->choixGroupe->valider();
+      grab("4c_assigned.png");
+    }
+  }
+  // The exported picture.
+  f.files.answers = {QString::fromUtf8(dossier) + "/7_export"};
+  f.d->exportImage->preparer(*f.piper, 'F');
+  f.d->exportImage->setExtension(4);
+  f.d->exportImage->show();
+  QApplication::processEvents();
+  f.d->exportImage->grab().save(QString::fromUtf8(dossier) + "/7_dialogue_export.png");
+  f.d->exportImage->valider();
+  f.d->exportImage->hide();
   f.piper->setMode(ModePiper::Ternaire);
   f.piper->panneauTernaire()->setEdition(true);
   grab("5_ternaire.png");
@@ -765,6 +799,9 @@ void PiperWindowTest::capture() {
     zone->ensureWidgetVisible(f.piper->panneauTernaire(), 0, 400);
     grab("6_panneau_ternaire.png");
   }
+  f.piper->retourTableau();
+  QApplication::processEvents();
+  f.main->grab().save(QString::fromUtf8(dossier) + "/8_tableau.png");
 }
 
 QTEST_MAIN(PiperWindowTest)

@@ -82,6 +82,7 @@ GroupChoiceWindow::GroupChoiceWindow(Diagrammes& contexte, QWidget* parent)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setMinimumHeight(300);
+  table_->horizontalHeader()->setMinimumSectionSize(16);
   connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex&) { valider(); });
   L->addWidget(table_, 1);
 
@@ -121,7 +122,7 @@ GroupChoiceWindow::GroupChoiceWindow(Diagrammes& contexte, QWidget* parent)
   connect(ok, &QPushButton::clicked, this, [this] { valider(); });
   connect(annulerB, &QPushButton::clicked, this, &GroupChoiceWindow::annuler);
 
-  resize(340, 560);
+  resize(400, 560);
 }
 
 GroupChoiceWindow::~GroupChoiceWindow() = default;
@@ -171,6 +172,9 @@ void GroupChoiceWindow::ouvrir(DiagramWindow& appelant) {
   ChoixGroupe& c = etat_->choix;
   const AffichageChoix a = activer_choix_groupe(ctx_.document(), c, ctx_.symboles().grid());
   modele_->reload();
+  table_->setColumnWidth(0, 28);
+  table_->setColumnWidth(1, 34);
+  table_->setColumnWidth(2, 180);
   appelantLabel_->setText(appelant.nomAppelant());
   numero_->setText(qs(a.numero));
   nom_->setText(qs(a.nom));

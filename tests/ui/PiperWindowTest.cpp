@@ -21,6 +21,7 @@
 #include "core/files/TextFile.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/NumberText.h"
+#include "ui/AnalysisTableModel.h"
 #include "ui/AnalysisTableView.h"
 #include "ui/FileCommands.h"
 #include "ui/GridModel.h"
@@ -164,6 +165,7 @@ class PiperWindowTest : public QObject {
   void clipboardGetsSvgBitmapAndMetafile();
   void printingAsksAndWritesThePage();
   void escapeReturnsToTheTable();
+  void highlightAndSideBySide();
   void symbolGridIsOneModelForEveryWindowAndTheLegends();
   void symbolGridColourAndFillDown();
   void labelAndLegendTools();
@@ -248,6 +250,11 @@ void PiperWindowTest::rightClickPicksTheNearestSample() {
   QCOMPARE(c->valider(), 1);
   QCOMPARE(f.groupe(2), std::string("5"));
   QVERIFY(!c->isVisible());
+  // "afficher" adds the mark of the picked part to the sample's "Piper" cell.
+  f.piper->sourisAppui(f.point('B', 2), Qt::RightButton, Qt::NoModifier);
+  QCOMPARE(c->reperes(), QStringLiteral("L"));
+  QCOMPARE(c->sigle(true), 1);
+  QCOMPARE(f.table().cell(f.table().find("Piper"), 2), std::string("L"));
 #else
   (void)c;
 #endif
@@ -473,6 +480,30 @@ void PiperWindowTest::escapeReturnsToTheTable() {
   QVERIFY(f.main->isEnabled());
   // The autosave was written when the window opened.
   QVERIFY(std::filesystem::exists(f.home.file("~ionaras.dia")));
+}
+
+void PiperWindowTest::highlightAndSideBySide() {
+  Fixture f;
+  f.trois();
+  f.ouvrir(800);
+  const QImage avant = f.piper->image().copy();
+  // The current sample of the table is outlined; another one takes its place; the
+  // outline is drawn in XOR, so removing it gives the image back.
+  f.piper->surligner(1);
+  QVERIFY(f.piper->image() != avant);
+  f.piper->surligner(2);
+  QCOMPARE(f.piper->echantillonSurligne(), 2);
+  f.piper->surligner(1);
+  f.piper->surligner(1);  // drawn twice: gone... and drawn again
+  QCOMPARE(f.piper->echantillonSurligne(), 1);
+  f.main->tableView()->setCurrentIndex(f.main->tableModel()->index(2, 1));
+  QCOMPARE(f.piper->echantillonSurligne(), 3);
+  // "Tableau +": the table is enabled beside the diagram.
+  QVERIFY(!f.main->isEnabled());
+  f.piper->findChild<QPushButton*>("buttonTableauPlus")->click();
+  QVERIFY(f.main->isEnabled());
+  QVERIFY(f.piper->isVisible());
+  QVERIFY(f.main->geometry().left() > f.piper->geometry().left());
 }
 
 void PiperWindowTest::symbolGridIsOneModelForEveryWindowAndTheLegends() {

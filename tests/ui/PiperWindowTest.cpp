@@ -240,7 +240,6 @@ void PiperWindowTest::rightClickPicksTheNearestSample() {
   QVERIFY(f.piper->infoBulle()->isVisible());
   QVERIFY(f.piper->infoBulle()->text().contains("Marais"));
   GroupChoiceWindow* c = f.d->choixGroupe;
-#if __has_include("core/groups/ChoixGroupe.h")
   QVERIFY(c->isVisible());
   QCOMPARE(c->texteNom(), QStringLiteral("Marais"));
   QCOMPARE(c->texteGroupe(), QStringLiteral("2"));
@@ -255,9 +254,6 @@ void PiperWindowTest::rightClickPicksTheNearestSample() {
   QCOMPARE(c->reperes(), QStringLiteral("L"));
   QCOMPARE(c->sigle(true), 1);
   QCOMPARE(f.table().cell(f.table().find("Piper"), 2), std::string("L"));
-#else
-  (void)c;
-#endif
   // With the label choice "rien", message 354 comes first.
   f.piper->reglages().sigle = SiglePiper::Rien;
   f.home.dialogs.log.clear();
@@ -285,7 +281,6 @@ void PiperWindowTest::batchAssignmentReadsThePaintedPixel() {
   // A right click in batch mode opens the group choice window for the zone.
   f.piper->sourisAppui(QPoint(5, 5), Qt::RightButton, Qt::NoModifier);
   QCOMPARE(f.d->choixGroupe->echantillonsZone(), 1);
-#if __has_include("core/groups/ChoixGroupe.h")
   GroupChoiceWindow* c = f.d->choixGroupe;
   QVERIFY(c->modeZone());
   QCOMPARE(c->texteNumero(), msg(549));
@@ -295,7 +290,6 @@ void PiperWindowTest::batchAssignmentReadsThePaintedPixel() {
   QCOMPARE(f.groupe(2), std::string("2"));
   QVERIFY(!f.d->modeLot);  // batch mode ends, the diagram is redrawn
   QVERIFY(f.piper->echantillonsSousCouleur().empty());
-#endif
   // Ctrl with the right button paints too, whatever the tool.
   f.piper->valider();
   f.piper->choisirOutil(OutilSouris::Dessin);

@@ -13,8 +13,6 @@
 #include <QVBoxLayout>
 
 #include "core/app/Document.h"
-#if __has_include("core/groups/ChoixGroupe.h")
-#define IONARAS_CHOIX_GROUPE 1
 #include "core/groups/ChoixGroupe.h"
 #include "core/messages/MessageTable.h"
 #include "ui/GradientPainter.h"
@@ -277,34 +275,3 @@ void GroupChoiceWindow::hideEvent(QHideEvent* e) {
 
 }  // namespace ionaras::ui
 
-#else
-// Until the group choice logic is in the core, the window opens nothing.
-#include <QPainter>
-
-#include "ui/diagrams/DiagramWindow.h"
-
-namespace ionaras::ui {
-struct EtatChoix {};
-GroupChoiceWindow::GroupChoiceWindow(Diagrammes& contexte, QWidget* parent) : QWidget(parent), ctx_(contexte) {}
-GroupChoiceWindow::~GroupChoiceWindow() = default;
-void GroupChoiceWindow::ouvrirEchantillon(DiagramWindow&, int, char) {}
-void GroupChoiceWindow::ouvrirZone(DiagramWindow& a) { zone_ = static_cast<int>(a.echantillonsSousCouleur().size()); }
-int GroupChoiceWindow::valider() { return 0; }
-void GroupChoiceWindow::annuler() {}
-int GroupChoiceWindow::sigle(bool) { return 0; }
-int GroupChoiceWindow::ligneCourante() const { return 1; }
-void GroupChoiceWindow::setLigneCourante(int) {}
-QString GroupChoiceWindow::reperes() const { return {}; }
-void GroupChoiceWindow::setReperes(const QString&) {}
-QString GroupChoiceWindow::texteNumero() const { return {}; }
-QString GroupChoiceWindow::texteNom() const { return {}; }
-QString GroupChoiceWindow::texteGroupe() const { return {}; }
-QString GroupChoiceWindow::texteReperesCourants() const { return {}; }
-bool GroupChoiceWindow::modeZone() const { return false; }
-void GroupChoiceWindow::appliquerLegendes() {}
-void GroupChoiceWindow::paintEvent(QPaintEvent*) {}
-void GroupChoiceWindow::keyPressEvent(QKeyEvent*) {}
-void GroupChoiceWindow::changeEvent(QEvent* e) { QWidget::changeEvent(e); }
-void GroupChoiceWindow::hideEvent(QHideEvent* e) { QWidget::hideEvent(e); }
-}  // namespace ionaras::ui
-#endif

@@ -24,7 +24,8 @@ Document tableComplete() {
   const int colNom = d.table.find("Nom"), colCa = d.table.find("Ca"), colCl = d.table.find("Cl");
   const char* sites[] = {"Forage", "Source", "Puits", "Piézomètre", "Rivière", "Lac"};
   for (int r = 1; r <= kMaxAnalyses; ++r) {
-    d.table.setCell(colNom, r, std::string(sites[rng() % 6]) + " " + std::to_string(rng() % 60) + "-" + std::to_string(r));
+    d.table.setCell(colNom, r,
+                    std::string(sites[rng() % 6]) + " " + std::to_string(rng() % 60) + "-" + std::to_string(r));
     // Recalculated cells: value, meq/L, activity coefficient, activity.
     d.table.setCell(colCa, r, format_fixe(8, 2, ca(rng)) + " | " + format_fixe(6, 3, ca(rng) / 20) + "  | 0.71 | 1.2");
     d.table.setCell(colCl, r, format_fixe(8, 2, ca(rng)));

@@ -36,8 +36,8 @@ AideLignes aideParEntete(std::string_view h, const ContexteAide& c, bool& trouve
   if (h == "cC±%") return deux(m(207));
   if (h == "n") return {m(6), "", m(208)};
   if (h == "TDS") {
-    std::string troisieme = c.tdsSansSiO2 ? "     Menu/Options =>     " + m(1034)
-                                          : "         " + std::string(debut_utf8(m(209), 58));
+    std::string troisieme =
+        c.tdsSansSiO2 ? "     Menu/Options =>     " + m(1034) : "         " + std::string(debut_utf8(m(209), 58));
     return {m(209), m(210), troisieme};
   }
   if (h == "dureté[°THf]") return deux(m(211), m(212));
@@ -61,7 +61,8 @@ AideLignes aideParEntete(std::string_view h, const ContexteAide& c, bool& trouve
   if (h == "Cations[meq]") return deux(m(225));
   if (h == "Anions[meq]") return deux(m(226));
   // Carbonate system and saturation: what the column is, then the constants it uses.
-  if (h == "H2CO3 éq.[mmol/L]") return deux(m(227), m(237) + logK(c, "  logK0(25)=", "K0") + logK(c, "  logK1(25)=", "K1"));
+  if (h == "H2CO3 éq.[mmol/L]")
+    return deux(m(227), m(237) + logK(c, "  logK0(25)=", "K0") + logK(c, "  logK1(25)=", "K1"));
   if (h == "pCO2 éq.[atm]") return deux(m(228), m(237) + logK(c, "  logK0(25)=", "K0"));
   if (h == "CO3calc") return deux(m(229), m(237) + logK(c, "  logK2(25)=", "K2"));
   if (h == "FI") return deux(m(230), m(851));
@@ -94,8 +95,7 @@ AideLignes aideParEntete(std::string_view h, const ContexteAide& c, bool& trouve
             "R=8.3145107 J/K/mol   F=96485.30929 C/mol  T°=-273.15 °C", "en étirant la colonne =>  Eh(mV) |  pe"};
   if (h == "densité") return deux(m(1060));
   if (h == "age3H")
-    return {"  age estimé ",
-            "                 PISTON : T=T1/2/ln(2)xln(C0/Ct)  |  EXP : T=T1/2/ln(2)*(Co-Ct)/Ct",
+    return {"  age estimé ", "                 PISTON : T=T1/2/ln(2)xln(C0/Ct)  |  EXP : T=T1/2/ln(2)*(Co-Ct)/Ct",
             " C0 = " + c.co + " valeur modifiable du fichier ~ionaras.~prm"};
   trouve = false;
   return {};
@@ -123,8 +123,8 @@ AideLignes aide_colonne(const AnalysisTable& table, int col, const ContexteAide&
 AideLignes aide_table_groupes(const GroupTable& groupes, int col, int groupeCourant) {
   if (col == 0) return {m(239), "", ""};
   if (col == 1)
-    return {m(240), "Groupe courant = " + std::to_string(groupeCourant) + "     (" + groupes.legend(groupeCourant) + ")",
-            ""};
+    return {m(240),
+            "Groupe courant = " + std::to_string(groupeCourant) + "     (" + groupes.legend(groupeCourant) + ")", ""};
   return {};
 }
 

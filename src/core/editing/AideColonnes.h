@@ -21,8 +21,8 @@ struct ContexteAide {
   std::string temperature = "25";  // the "cCALC=f(Tc)  Tc =" field
   int groupeCourant = 1;
   std::string legendeCourante;
-  bool tdsSansSiO2 = false;       // option "TDS sans SiO2"
-  std::string co = "8.1";         // setting "CO": initial tritium content
+  bool tdsSansSiO2 = false;  // option "TDS sans SiO2"
+  std::string co = "8.1";    // setting "CO": initial tritium content
   /// log K at 25 °C of a named constant ("K0", "K1", "K2", "Kr", "Kd", "Kg", "Ka"),
   /// nothing when the constants table has no such constant.
   std::function<std::optional<double>(std::string_view nom)> logK25;

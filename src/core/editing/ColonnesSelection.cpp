@@ -24,14 +24,16 @@ void remplirColonne(Document& doc, std::string_view entete, std::string_view val
 }
 
 template <std::size_t N>
-void numeroterDepuis(Document& doc, std::string_view entete, std::array<int, N>& slots, char reponse, int ligneCourante) {
+void numeroterDepuis(Document& doc, std::string_view entete, std::array<int, N>& slots, char reponse,
+                     int ligneCourante) {
   int col = doc.table.find(entete);
   if (col < 0 || reponse == 'E') return;
   for (int r = 1; r <= doc.table.analysisCount(); ++r) doc.table.setCell(col, r, {});
   slots.fill(0);
   if (reponse == 'O') {
     int numero = 1;
-    for (int r = std::max(1, ligneCourante); r <= doc.table.analysisCount() && numero < static_cast<int>(N); ++r, ++numero) {
+    for (int r = std::max(1, ligneCourante); r <= doc.table.analysisCount() && numero < static_cast<int>(N);
+         ++r, ++numero) {
       doc.table.setCell(col, r, std::to_string(numero));
       slots[static_cast<std::size_t>(numero)] = r;
     }
@@ -81,7 +83,8 @@ ActionClicDroit clic_droit_cellule(Document& doc, int col, int row, int groupeCo
     return ActionClicDroit::Fait;
   }
   if (entete == "n") {
-    char r = demander(message(131), "ONE", std::string("\r").append(message(132)).append("\r\r"), message(134), message(133));
+    char r = demander(message(131), "ONE", std::string("\r").append(message(132)).append("\r\r"), message(134),
+                      message(133));
     if (r != 'O') return ActionClicDroit::Rien;
     for (int i = 1; i <= n; ++i) t.setCell(col, i, format_fixe(3, 0, i) + "   | " + t.cell(col, i));
     doc.modified = true;
@@ -120,7 +123,8 @@ ActionClicDroit clic_droit_cellule(Document& doc, int col, int row, int groupeCo
     if (r != 'E') c.tous(doc, r == 'O');
     return fait(r != 'E');
   }
-  char r = demander(message(166), "ONE", message(167) + t.cell(0, row) + "\r\r" + t.cell(1, row), "Phreeq", "WinPhreeq");
+  char r =
+      demander(message(166), "ONE", message(167) + t.cell(0, row) + "\r\r" + t.cell(1, row), "Phreeq", "WinPhreeq");
   if (r == 'O') return ActionClicDroit::PhreeqcWin;
   if (r == 'N') return ActionClicDroit::PhreeqcConsole;
   return ActionClicDroit::Rien;
@@ -144,8 +148,10 @@ bool inverse_groupe_ou_aff(Document& doc, int col, int row, int groupeCourant) {
     nouveau = piper_suivant(cell);
   } else if (entete == "XY") {
     bool marque = trimBlanks(champ_barre(cell, 1)) == "oui";
-    if (cell.find('|') == std::string::npos) nouveau = marque ? "     " : "oui";
-    else nouveau = remplacer_champ_barre(cell, 1, marque ? "     " : "oui");
+    if (cell.find('|') == std::string::npos)
+      nouveau = marque ? "     " : "oui";
+    else
+      nouveau = remplacer_champ_barre(cell, 1, marque ? "     " : "oui");
   } else if (entete == "Korjinski" || entete == "Stat" || entete == "Phreeq") {
     nouveau = cell == "oui" ? "" : "oui";
   } else if (entete == "Schoeller") {

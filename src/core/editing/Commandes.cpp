@@ -25,6 +25,8 @@ constexpr const char* kManuels = "Manuels";
 // 1200-1259, the others in 1712-1799); proper names ("Piper", "Stiff"...), symbols
 // ("<", ">") and document titles stay as written (message 0). Object names follow the
 // main window's: buttonX, actionX, checkX, editX.
+// One command per line reads as a table.
+// clang-format off
 const Commande kCommandes[] = {
     // Files and spreadsheets
     {C::LireFichier, "buttonLireFichier", K::Bouton, nullptr, 1224, "Lire un fichier de données", T::Fichier, {1247, 0, 0}},
@@ -189,6 +191,7 @@ const LibellePanneau kLibelles[] = {
     {"labelTemperature", 0, "cCALC=f(Tc)  Tc ="},
     {"labelDegres", 0, "°C"},
 };
+// clang-format on
 
 }  // namespace
 
@@ -211,11 +214,16 @@ const Commande* commande_par_cle(std::string_view cle) {
 std::string legende_commande(const Commande& c, const EtatCommandes& etat) {
   const bool excel = etat.tableur == Tableur::Excel;
   switch (c.id) {
-    case C::TraiterExcel: return message(excel ? 17 : 777);
-    case C::ExcelNorme: return message(excel ? 23 : 778);
-    case C::FacteursCorrectifs: return message(etat.rangeeFacteursVisible ? 735 : 775);
-    case C::GroupesCycliques: return "=> 1.." + std::to_string(kMaxGroupes);
-    default: break;
+    case C::TraiterExcel:
+      return message(excel ? 17 : 777);
+    case C::ExcelNorme:
+      return message(excel ? 23 : 778);
+    case C::FacteursCorrectifs:
+      return message(etat.rangeeFacteursVisible ? 735 : 775);
+    case C::GroupesCycliques:
+      return "=> 1.." + std::to_string(kMaxGroupes);
+    default:
+      break;
   }
   return c.legende > 0 ? message(c.legende) : std::string(c.francais);
 }
@@ -230,10 +238,14 @@ std::array<std::string, 3> aide_commande(const Commande& c) {
                   message(171),
               message(274), message(275)};
     case C::Approximation:
-      return {"WATEQ-Debye-Hückek log(act)= -Az² µ^0.5/(1+Ba°µ^0.5) + bµ     Debye-Hückek log(act)= -Az² µ^0.5/(1+Ba°µ^0.5) ",
-              "Debye-Hückek simple = -Az² µ^0.5        Güntelberg  = -Az² µ^0.5/(1+µ^0.5)    Davies = -Az² µ^0.5/(1+µ^0.5) -0.3µ",
-              std::string(32, ' ') + message(241)};
-    default: break;
+      return {
+          "WATEQ-Debye-Hückek log(act)= -Az² µ^0.5/(1+Ba°µ^0.5) + bµ     Debye-Hückek log(act)= -Az² "
+          "µ^0.5/(1+Ba°µ^0.5) ",
+          "Debye-Hückek simple = -Az² µ^0.5        Güntelberg  = -Az² µ^0.5/(1+µ^0.5)    Davies = -Az² µ^0.5/(1+µ^0.5) "
+          "-0.3µ",
+          std::string(32, ' ') + message(241)};
+    default:
+      break;
   }
   std::array<std::string, 3> a;
   for (std::size_t i = 0; i < 3; ++i)
@@ -251,18 +263,25 @@ Disponibilite disponibilite(const Commande& c, const EtatCommandes& etat) {
       if (etat.tableur == Tableur::Texte) d.visible = false;
       if (c.id == C::VoirExcel) d.active = etat.classeurImporte;
       break;
-    case C::AnnulerAffectation: d.active = etat.annulationGroupes; break;
-    default: break;
+    case C::AnnulerAffectation:
+      d.active = etat.annulationGroupes;
+      break;
+    default:
+      break;
   }
   return d;
 }
 
 std::optional<Rgb> couleur_bouton(Teinte t) {
   switch (t) {
-    case Teinte::Fichier: return Rgb{253, 213, 208};
-    case Teinte::Outil: return couleurs::kBouton;
-    case Teinte::Table: return couleurs::kTable;
-    case Teinte::Defaut: return std::nullopt;
+    case Teinte::Fichier:
+      return Rgb{253, 213, 208};
+    case Teinte::Outil:
+      return couleurs::kBouton;
+    case Teinte::Table:
+      return couleurs::kTable;
+    case Teinte::Defaut:
+      return std::nullopt;
   }
   return std::nullopt;
 }

@@ -51,7 +51,8 @@ std::string valeur_courante(const AnalysisTable& table, int col, int row) {
 
 char filtrer_touche(char c) { return c == '.' || c == ',' ? decimalSeparator() : c; }
 
-EntreeValeur valider_nouvelle_valeur(Document& doc, int col, int row, std::string_view texte, const MasseMolaire& masse) {
+EntreeValeur valider_nouvelle_valeur(Document& doc, int col, int row, std::string_view texte,
+                                     const MasseMolaire& masse) {
   EntreeValeur e;
   AnalysisTable& t = doc.table;
   if (col < 0 || col >= t.columnCount() || row < 1) return e;
@@ -59,8 +60,10 @@ EntreeValeur valider_nouvelle_valeur(Document& doc, int col, int row, std::strin
   if (row >= t.rowCount()) return e;
   e.valeurCourante = valeur_courante(t, col, row);
   std::string avant = t.cell(col, row);
-  if (col < kColonnesTexteNouvelleValeur) t.setCell(col, row, std::string(texte));
-  else traite_formule(t, col, row, texte, masse);
+  if (col < kColonnesTexteNouvelleValeur)
+    t.setCell(col, row, std::string(texte));
+  else
+    traite_formule(t, col, row, texte, masse);
   e.resultat = t.cell(col, row);
   if (e.resultat != avant) doc.modified = true;
   return e;
@@ -70,9 +73,12 @@ std::string saisir_dans_cellule(Document& doc, int col, int row, std::string_vie
   AnalysisTable& t = doc.table;
   if (!ligneDonnees(t, row) || col < 0 || col >= t.columnCount()) return {};
   std::string avant = t.cell(col, row);
-  if (col == t.find("Groupe")) t.setCell(col, row, chiffres_seulement(texte));
-  else if (col > kDerniereColonneTexteTable) traite_formule(t, col, row, texte, masse);
-  else t.setCell(col, row, std::string(texte));
+  if (col == t.find("Groupe"))
+    t.setCell(col, row, chiffres_seulement(texte));
+  else if (col > kDerniereColonneTexteTable)
+    traite_formule(t, col, row, texte, masse);
+  else
+    t.setCell(col, row, std::string(texte));
   if (t.cell(col, row) != avant) doc.modified = true;
   return t.cell(col, row);
 }

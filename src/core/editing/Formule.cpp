@@ -55,8 +55,8 @@ bool lireOperande(std::string_view s, double& v, bool& tropGrand) {
 }
 
 struct Jeton {
-  char op = 0;          // 0 for a number
-  std::string nombre;   // the operand's text, trimmed
+  char op = 0;         // 0 for a number
+  std::string nombre;  // the operand's text, trimmed
 };
 
 // Splits the formula into signed operands and binary operators. An operand is
@@ -187,11 +187,16 @@ bool formuleNumerique(std::string_view t) {
 
 std::string messageErreur(const ResultatFormule& r) {
   switch (r.erreur) {
-    case ErreurFormule::Aucune: return {};
-    case ErreurFormule::NombreIllisible: return message(msg::kNombreNonValide) + " <" + r.operande + ">";
-    case ErreurFormule::OperateursConsecutifs: return message(msg::kOperateursConsecutifs);
-    case ErreurFormule::DivisionParZero: return message(msg::kDivisionParZero);
-    case ErreurFormule::NombreTropGrand: return message(msg::kNombreTropGrand);
+    case ErreurFormule::Aucune:
+      return {};
+    case ErreurFormule::NombreIllisible:
+      return message(msg::kNombreNonValide) + " <" + r.operande + ">";
+    case ErreurFormule::OperateursConsecutifs:
+      return message(msg::kOperateursConsecutifs);
+    case ErreurFormule::DivisionParZero:
+      return message(msg::kDivisionParZero);
+    case ErreurFormule::NombreTropGrand:
+      return message(msg::kNombreTropGrand);
   }
   return {};
 }

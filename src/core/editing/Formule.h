@@ -41,9 +41,9 @@ ResultatFormule evaluer_formule(std::string_view texte);
 
 /// What an entry becomes in a cell of column `entete`.
 struct Saisie {
-  bool accepte = true;   // false: the cell keeps its text
-  std::string texte;     // the text to store when accepted
-  std::string message;   // what to tell the user (empty: nothing)
+  bool accepte = true;  // false: the cell keeps its text
+  std::string texte;    // the text to store when accepted
+  std::string message;  // what to tell the user (empty: nothing)
 };
 
 /// The rules of `traite_formule` without touching the table: the text is trimmed; a
@@ -58,6 +58,6 @@ Saisie evaluer_saisie(std::string_view texte, std::string_view entete,
 /// a refused entry leaves the cell as it was. The message, if any, is shown through
 /// the dialogs. Returns the cell's text afterwards.
 std::string traite_formule(AnalysisTable& table, int col, int row, std::string_view texte,
-                          const MasseMolaire& masse = masse_molaire_espece);
+                           const MasseMolaire& masse = masse_molaire_espece);
 
 }  // namespace ionaras

@@ -88,8 +88,10 @@ ResultatLignes effacer_analyse(Document& doc, int ligneCourante, SensSuppression
   int premiere = cur, nombre = 1;  // rows to remove
   if (r == 'N') {
     if (!dialogs().confirm(message(bas ? 838 : 860))) return res;
-    if (bas) nombre = n - cur + 1;
-    else premiere = 1, nombre = cur;
+    if (bas)
+      nombre = n - cur + 1;
+    else
+      premiere = 1, nombre = cur;
   }
   const int reste = n - nombre;
   if (reste == 0) {

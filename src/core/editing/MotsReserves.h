@@ -11,9 +11,9 @@
 namespace ionaras {
 
 struct ListeMotsReserves {
-  bool ecrit = false;              // the file was written
-  std::filesystem::path fichier;   // "liste_mots_reserves.txt" of the program directory
-  std::string contenu;             // the same text, lines ended by CR LF, for the clipboard
+  bool ecrit = false;             // the file was written
+  std::filesystem::path fichier;  // "liste_mots_reserves.txt" of the program directory
+  std::string contenu;            // the same text, lines ended by CR LF, for the clipboard
 };
 
 /// Message 871, an empty line, then one line per column: its 1-based index, two

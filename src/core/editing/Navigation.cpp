@@ -13,10 +13,18 @@ ColonneVisible naviguer_colonnes(const AnalysisTable& table, NavigationColonne n
   const int premiere = std::clamp(colonnesFixes, 0, std::max(0, n - 1));
   int g = gauche;
   switch (nav) {
-    case NavigationColonne::Debut: g = premiere; break;
-    case NavigationColonne::Gauche: g = gauche - 10; break;
-    case NavigationColonne::Droite: g = std::min(gauche + 10, n - 9); break;
-    case NavigationColonne::Fin: g = n - 26; break;
+    case NavigationColonne::Debut:
+      g = premiere;
+      break;
+    case NavigationColonne::Gauche:
+      g = gauche - 10;
+      break;
+    case NavigationColonne::Droite:
+      g = std::min(gauche + 10, n - 9);
+      break;
+    case NavigationColonne::Fin:
+      g = n - 26;
+      break;
     case NavigationColonne::Cations:
     case NavigationColonne::Anions: {
       int c = table.find(nav == NavigationColonne::Cations ? "Ca" : "HCO3");

@@ -50,9 +50,8 @@ ResultatTri trier(Document& doc, ModeTri mode, int col) {
         illisibles.push_back(r);
       }
     }
-    std::stable_sort(dates.begin(), dates.end(), [&](const auto& a, const auto& b) {
-      return croissant ? a.first < b.first : b.first < a.first;
-    });
+    std::stable_sort(dates.begin(), dates.end(),
+                     [&](const auto& a, const auto& b) { return croissant ? a.first < b.first : b.first < a.first; });
     ordre.clear();
     for (const auto& d : dates) ordre.push_back(d.second);
     ordre.insert(ordre.end(), illisibles.begin(), illisibles.end());

@@ -60,9 +60,12 @@ bool appliquerSigle(Document& doc, const ChoixGroupe& choix, int row, bool montr
 
 const char* nom_appelant(Appelant a) {
   switch (a) {
-    case Appelant::Piper: return "Piper";
-    case Appelant::XY: return "XY";
-    case Appelant::Riverside: return "Riverside";
+    case Appelant::Piper:
+      return "Piper";
+    case Appelant::XY:
+      return "XY";
+    case Appelant::Riverside:
+      return "Riverside";
   }
   return "";
 }
@@ -70,7 +73,9 @@ const char* nom_appelant(Appelant a) {
 void definir_zone(ChoixGroupe& choix, std::vector<int> echantillons) {
   std::sort(echantillons.begin(), echantillons.end());
   choix.modeZone = true;
-  choix.pointSelectionne = [e = std::move(echantillons)](int row) { return std::binary_search(e.begin(), e.end(), row); };
+  choix.pointSelectionne = [e = std::move(echantillons)](int row) {
+    return std::binary_search(e.begin(), e.end(), row);
+  };
 }
 
 AffichageChoix activer_choix_groupe(const Document& doc, ChoixGroupe& choix, const Grid& grilleSymboles) {

@@ -25,10 +25,10 @@ const char* nom_appelant(Appelant a);
 struct ChoixGroupe {
   Appelant appelant = Appelant::Piper;
   bool modeZone = false;
-  int echantillon = 0;   // single mode: the sample's row
-  Grid table;            // copy of the caller's symbol grid (rows 1..30 = groups)
-  int ligneCourante = 1; // the chosen row of `table`
-  std::string reperes;   // Piper: the marks to show or hide ("C", "A", "L")
+  int echantillon = 0;    // single mode: the sample's row
+  Grid table;             // copy of the caller's symbol grid (rows 1..30 = groups)
+  int ligneCourante = 1;  // the chosen row of `table`
+  std::string reperes;    // Piper: the marks to show or hide ("C", "A", "L")
   /// True when the sample's plotted point (any of the three for the Piper diagram)
   /// has exactly the selection colour. Set by the calling window.
   std::function<bool(int row)> pointSelectionne;
@@ -40,10 +40,10 @@ void definir_zone(ChoixGroupe& choix, std::vector<int> echantillons);
 
 /// What the window shows when it becomes active.
 struct AffichageChoix {
-  std::string numero;    // the sample's "n", or message 549 in zone mode
-  std::string nom;       // its "Nom" (empty in zone mode)
-  std::string groupe;    // its "Groupe" (empty in zone mode)
-  std::string reperes;   // Piper caller: the sample's "Piper" cell
+  std::string numero;          // the sample's "n", or message 549 in zone mode
+  std::string nom;             // its "Nom" (empty in zone mode)
+  std::string groupe;          // its "Groupe" (empty in zone mode)
+  std::string reperes;         // Piper caller: the sample's "Piper" cell
   bool panneauReperes = true;  // "Afficher ou non le sigle dans le repère"
 };
 

@@ -20,7 +20,8 @@ constexpr long kPlusGrandNumero = 1000000;
 // A whole cluster number: digits only, possibly between double quotes and blanks.
 bool lireCluster(std::string_view champ, long& n) {
   champ = trimBlanks(champ);
-  if (champ.size() >= 2 && champ.front() == '"' && champ.back() == '"') champ = trimBlanks(champ.substr(1, champ.size() - 2));
+  if (champ.size() >= 2 && champ.front() == '"' && champ.back() == '"')
+    champ = trimBlanks(champ.substr(1, champ.size() - 2));
   if (champ.empty() || champ.size() > 7) return false;
   n = 0;
   for (char c : champ) {
@@ -58,7 +59,8 @@ ResultatClusters appliquer_clusters(Document& doc, const std::vector<std::string
     res.plusGrandCluster = std::max(res.plusGrandCluster, static_cast<int>(cluster));
   }
   for (int g = std::clamp(groupeCourant, 1, kMaxGroupes); g <= kMaxGroupes; ++g) doc.groups.setLegend(g, {});
-  for (int g = 1; g <= std::min(res.plusGrandCluster, kMaxGroupes); ++g) doc.groups.setLegend(g, "cluster " + std::to_string(g));
+  for (int g = 1; g <= std::min(res.plusGrandCluster, kMaxGroupes); ++g)
+    doc.groups.setLegend(g, "cluster " + std::to_string(g));
   doc.modified = true;
   res.fait = true;
   return res;
@@ -76,9 +78,10 @@ ResultatClusters clusters_vers_groupes(Document& doc, const std::filesystem::pat
                std::string(" à partir du fichier     ") + kFichierClusters + " sous R\r\r   dans   " +
                    pathToUtf8(repertoire)) != 'O')
     return res;
-  bool copier = demander("stocker le n° des Groupes existant dans la colonne Libellé ?\n\n Ceci permet la comparaison "
-                         "des deux tris, Groupes<>Clusters\n\n (à ne faire qu'une seule fois lors d'essais successifs) \n",
-                         "ON", "") == 'O';
+  bool copier = demander(
+                    "stocker le n° des Groupes existant dans la colonne Libellé ?\n\n Ceci permet la comparaison "
+                    "des deux tris, Groupes<>Clusters\n\n (à ne faire qu'une seule fois lors d'essais successifs) \n",
+                    "ON", "") == 'O';
   std::string erreur;
   auto lignes = readTextLines(fichier, &erreur);
   if (!lignes) {

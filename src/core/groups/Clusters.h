@@ -22,7 +22,7 @@ struct LigneClusterIllisible {
 
 struct ResultatClusters {
   bool fait = false;
-  int modifications = 0;   // samples whose "Groupe" changed
+  int modifications = 0;  // samples whose "Groupe" changed
   int plusGrandCluster = 0;
   std::vector<LigneClusterIllisible> illisibles;  // their samples keep their group
 };

@@ -29,9 +29,12 @@ std::vector<std::string> parties(std::string_view legende, bool plier) {
 
 bool correspond(std::string_view nom, std::string_view partie, OptionsGrouper::Comparaison c) {
   switch (c) {
-    case OptionsGrouper::Comparaison::Complete: return nom == partie;
-    case OptionsGrouper::Comparaison::Debut: return nom.starts_with(partie);
-    case OptionsGrouper::Comparaison::Inclus: return nom.find(partie) != std::string_view::npos;
+    case OptionsGrouper::Comparaison::Complete:
+      return nom == partie;
+    case OptionsGrouper::Comparaison::Debut:
+      return nom.starts_with(partie);
+    case OptionsGrouper::Comparaison::Inclus:
+      return nom.find(partie) != std::string_view::npos;
   }
   return false;
 }

@@ -13,9 +13,13 @@
 namespace ionaras {
 
 struct OptionsGrouper {
-  enum class Source { Noms, Libelles };  // "en fonction des..."
+  enum class Source { Noms, Libelles };    // "en fonction des..."
   enum class Cible { Tous, NonAffectes };  // "cible ": every sample, or those without a group
-  enum class Comparaison { Complete, Debut, Inclus };  // "égalité complète", "... partielle du début", "légende ... inclu ..."
+  enum class Comparaison {
+    Complete,
+    Debut,
+    Inclus
+  };  // "égalité complète", "... partielle du début", "légende ... inclu ..."
   Source source = Source::Noms;
   bool majusculeMinuscule = true;
   Cible cible = Cible::Tous;

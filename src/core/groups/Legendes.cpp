@@ -10,8 +10,8 @@
 #include "core/messages/MessageNumbers.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/Casse.h"
-#include "core/table/TextCase.h"
 #include "core/table/NumberText.h"
+#include "core/table/TextCase.h"
 
 namespace ionaras {
 
@@ -105,8 +105,8 @@ EffetGroupes echantillons_vers_legendes(Document& doc, int groupeCourant) {
     if (n.nombre < minimum) continue;
     ecrireLegende(doc, ++ecrites, n.texte, e);
   }
-  dialogs().inform(std::to_string(ecrites) + " groupes générés, composés au minimum de " +
-                   std::to_string(minimum) + " échantillons");
+  dialogs().inform(std::to_string(ecrites) + " groupes générés, composés au minimum de " + std::to_string(minimum) +
+                   " échantillons");
   e.legendes = true;
   return e;
 }
@@ -198,8 +198,7 @@ EffetGroupes trier_legendes(Document& doc, int groupeCourant) {
     std::string_view t = trimBlanks(doc.groups.legend(g));
     if (!t.empty()) legendes.emplace_back(majuscules(t), std::string(t));
   }
-  std::stable_sort(legendes.begin(), legendes.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(legendes.begin(), legendes.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (int g = premier; g <= kMaxGroupes; ++g) {
     std::size_t i = static_cast<std::size_t>(g - premier);
     ecrireLegende(doc, g, i < legendes.size() ? legendes[i].second : std::string(), e);

@@ -20,10 +20,23 @@ std::string replier_texte(std::string_view text) {
       unsigned char d = static_cast<unsigned char>(text[i + 1]) | 0x20;  // lower-case form
       char base = 0;
       switch (d) {
-        case 0xA8: case 0xA9: case 0xAA: case 0xAB: base = 'e'; break;  // è é ê ë
-        case 0xA0: case 0xA2: case 0xA4: base = 'a'; break;             // à â ä
-        case 0xB9: case 0xBC: base = 'u'; break;                        // ù ü
-        default: break;
+        case 0xA8:
+        case 0xA9:
+        case 0xAA:
+        case 0xAB:
+          base = 'e';
+          break;  // è é ê ë
+        case 0xA0:
+        case 0xA2:
+        case 0xA4:
+          base = 'a';
+          break;  // à â ä
+        case 0xB9:
+        case 0xBC:
+          base = 'u';
+          break;  // ù ü
+        default:
+          break;
       }
       if (base) {
         s += base;

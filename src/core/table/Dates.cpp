@@ -101,12 +101,20 @@ std::optional<double> lire_date(std::string_view text) {
   std::size_t yearDigits = 0;
   OrdreDate ordre = digits[0] == 4 ? OrdreDate::AnneeMoisJour : ordreDate();
   switch (ordre) {
-    case OrdreDate::JourMoisAnnee: d = f[0], m = f[1], y = f[2], yearDigits = digits[2]; break;
-    case OrdreDate::MoisJourAnnee: m = f[0], d = f[1], y = f[2], yearDigits = digits[2]; break;
-    case OrdreDate::AnneeMoisJour: y = f[0], m = f[1], d = f[2], yearDigits = digits[0]; break;
+    case OrdreDate::JourMoisAnnee:
+      d = f[0], m = f[1], y = f[2], yearDigits = digits[2];
+      break;
+    case OrdreDate::MoisJourAnnee:
+      m = f[0], d = f[1], y = f[2], yearDigits = digits[2];
+      break;
+    case OrdreDate::AnneeMoisJour:
+      y = f[0], m = f[1], d = f[2], yearDigits = digits[0];
+      break;
   }
-  if (yearDigits == 2 || yearDigits == 1) y += y < 50 ? 2000 : 1900;
-  else if (yearDigits == 3) return std::nullopt;
+  if (yearDigits == 2 || yearDigits == 1)
+    y += y < 50 ? 2000 : 1900;
+  else if (yearDigits == 3)
+    return std::nullopt;
   if (y < 1 || m < 1 || m > 12 || d < 1 || d > joursDansMois(y, m)) return std::nullopt;
   auto h = lireHeure(heure);
   if (!h) return std::nullopt;

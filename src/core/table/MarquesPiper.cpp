@@ -16,8 +16,10 @@ std::string basculer_lettre_piper(std::string_view cell, char letter) {
   std::string s = normaliser_piper(cell);
   char l = majuscules_ascii(std::string_view(&letter, 1))[0];
   auto pos = s.find(l);
-  if (pos != std::string::npos) s.erase(pos, 1);
-  else s += l;
+  if (pos != std::string::npos)
+    s.erase(pos, 1);
+  else
+    s += l;
   return normaliser_piper(s);
 }
 

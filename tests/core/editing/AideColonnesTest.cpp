@@ -1,10 +1,9 @@
-#include "core/editing/AideColonnes.h"
-
 #include <gtest/gtest.h>
 
+#include "core/editing/AideColonnes.h"
+#include "core/editing/DocumentEssai.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/NumberText.h"
-#include "core/editing/DocumentEssai.h"
 
 namespace ionaras {
 namespace {
@@ -44,8 +43,9 @@ TEST(AideColonnes, LinesPerColumn) {
       {"IsAragonite", {m(233), m(238) + " log Kr(25)=-8.3360    pHs=pH-log(ISar)  ", m(184)}},
       {"IsGypse", {m(235), m(238) + " log Kg(25)=non trouvée ", m(184)}},
       {"_HCO3", {m(766), m(770) + "1", m(184)}},
-      {"age3H", {"  age estimé ", "                 PISTON : T=T1/2/ln(2)xln(C0/Ct)  |  EXP : T=T1/2/ln(2)*(Co-Ct)/Ct",
-                 " C0 = 7.5 valeur modifiable du fichier ~ionaras.~prm"}},
+      {"age3H",
+       {"  age estimé ", "                 PISTON : T=T1/2/ln(2)xln(C0/Ct)  |  EXP : T=T1/2/ln(2)*(Co-Ct)/Ct",
+        " C0 = 7.5 valeur modifiable du fichier ~ionaras.~prm"}},
       {"Zn", {m(722), "", m(184)}},
       {"Mg/Ca", {"", "", ""}},
   };

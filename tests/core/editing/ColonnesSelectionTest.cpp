@@ -1,10 +1,9 @@
-#include "core/editing/ColonnesSelection.h"
-
 #include <gtest/gtest.h>
 
+#include "core/editing/ColonnesSelection.h"
+#include "core/editing/DocumentEssai.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/NumberText.h"
-#include "core/editing/DocumentEssai.h"
 
 namespace ionaras {
 namespace {
@@ -53,8 +52,8 @@ TEST(ColonnesSelection, MarksToggle) {
     int col, row;
     const char* apres;
   };
-  const Cas cas[] = {{xy, 1, "oui"},   {xy, 1, "     "}, {xy, 1, "oui"}, {xy, 2, "     |12|40"},
-                     {xy, 2, "oui|12|40"}, {k, 1, "oui"}, {k, 1, ""},    {s, 1, "oui"}, {ph, 1, "oui"}};
+  const Cas cas[] = {{xy, 1, "oui"}, {xy, 1, "     "}, {xy, 1, "oui"}, {xy, 2, "     |12|40"}, {xy, 2, "oui|12|40"},
+                     {k, 1, "oui"},  {k, 1, ""},       {s, 1, "oui"},  {ph, 1, "oui"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.apres);
     EXPECT_TRUE(inverse_groupe_ou_aff(d, c.col, c.row, 1));
@@ -190,10 +189,10 @@ TEST(ColonnesSelection, HeaderDoubleClickFixesColumns) {
     const char* entete;
     int avant, apres;
   };
-  const Cas cas[] = {{"n", 2, 1},       {"n", 1, 0},       {"n", 0, 1},       {"Nom", 1, 2},    {"Nom", 2, 1},
-                     {"Nom", 5, 2},     {"Libellé", 2, 3}, {"Libellé", 3, 2}, {"Libellé", 4, 2}, {"Date", 3, 4},
-                     {"Date", 4, 3},    {"Date", 2, 4},    {"Groupe", 4, 5},  {"Groupe", 5, 4}, {"Groupe", 6, 4},
-                     {"Piper", 2, 2},   {"Ca", 0, 0}};
+  const Cas cas[] = {{"n", 2, 1},     {"n", 1, 0},       {"n", 0, 1},       {"Nom", 1, 2},     {"Nom", 2, 1},
+                     {"Nom", 5, 2},   {"Libellé", 2, 3}, {"Libellé", 3, 2}, {"Libellé", 4, 2}, {"Date", 3, 4},
+                     {"Date", 4, 3},  {"Date", 2, 4},    {"Groupe", 4, 5},  {"Groupe", 5, 4},  {"Groupe", 6, 4},
+                     {"Piper", 2, 2}, {"Ca", 0, 0}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.entete) + " " + std::to_string(c.avant));
     EXPECT_EQ(colonnes_fixes_apres_double_clic(c.entete, c.avant), c.apres);

@@ -1,9 +1,8 @@
-#include "core/editing/Commandes.h"
+#include <gtest/gtest.h>
 
 #include <set>
 
-#include <gtest/gtest.h>
-
+#include "core/editing/Commandes.h"
 #include "core/messages/MessageTable.h"
 #include "support/TestSupport.h"
 

@@ -1,10 +1,9 @@
-#include "core/editing/EditionCellules.h"
-
 #include <gtest/gtest.h>
 
+#include "core/editing/DocumentEssai.h"
+#include "core/editing/EditionCellules.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/NumberText.h"
-#include "core/editing/DocumentEssai.h"
 
 namespace ionaras {
 namespace {

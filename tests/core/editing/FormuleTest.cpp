@@ -1,11 +1,10 @@
-#include "core/editing/Formule.h"
-
 #include <gtest/gtest.h>
 
+#include "core/editing/DocumentEssai.h"
+#include "core/editing/Formule.h"
 #include "core/messages/MessageNumbers.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/NumberText.h"
-#include "core/editing/DocumentEssai.h"
 
 namespace ionaras {
 namespace {

@@ -1,9 +1,8 @@
-#include "core/editing/Lignes.h"
-
 #include <gtest/gtest.h>
 
-#include "core/messages/MessageTable.h"
 #include "core/editing/DocumentEssai.h"
+#include "core/editing/Lignes.h"
+#include "core/messages/MessageTable.h"
 
 namespace ionaras {
 namespace {

@@ -1,8 +1,7 @@
-#include "core/editing/Navigation.h"
-
 #include <gtest/gtest.h>
 
 #include "core/editing/DocumentEssai.h"
+#include "core/editing/Navigation.h"
 
 namespace ionaras {
 namespace {
@@ -48,9 +47,8 @@ TEST(Navigation, SearchInNameAndLabel) {
     int attendu;
   };
   const Cas cas[] = {
-      {"pz", 0, true, 2},  {" pz ", 2, true, 4}, {"pz", 4, true, 5},  {"pz", 5, true, -1},
-      {"pz", 5, false, 4}, {"pz", 2, false, -1}, {"", 0, true, -1},  {"FOR", 1, true, 3},
-      {"p z", 0, true, 1},
+      {"pz", 0, true, 2},   {" pz ", 2, true, 4}, {"pz", 4, true, 5},  {"pz", 5, true, -1}, {"pz", 5, false, 4},
+      {"pz", 2, false, -1}, {"", 0, true, -1},    {"FOR", 1, true, 3}, {"p z", 0, true, 1},
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(std::string(c.texte) + " from " + std::to_string(c.courante));

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/editing/CopieConductivite.h"
+#include "core/editing/DocumentEssai.h"
 #include "core/editing/Interpolation.h"
 #include "core/editing/MotsReserves.h"
 #include "core/files/TextFile.h"
 #include "core/messages/MessageTable.h"
-#include "core/editing/DocumentEssai.h"
 #include "support/TestSupport.h"
 
 namespace ionaras {
@@ -41,8 +41,7 @@ TEST(CopieConductivite, OnlyWhenEmptyOrAlways) {
     EXPECT_EQ(copier_conductivite(d, {c.copie, c.siVide}), c.copies);
     EXPECT_EQ(colonne(d, c.cible), c.attendu);
     EXPECT_NE(dlg.log[0].question.text.find(message(c.siVide ? 1783 : 1784)), std::string::npos);
-    EXPECT_EQ(test::dernierMessage(dlg),
-              std::to_string(c.copies) + " " + message(1037) + " 3 " + message(647));
+    EXPECT_EQ(test::dernierMessage(dlg), std::to_string(c.copies) + " " + message(1037) + " 3 " + message(647));
   }
   Document d = test::documentEssai(1);
   ScriptedDialogs dlg;

@@ -1,8 +1,7 @@
-#include "core/editing/PeintureCellules.h"
-
 #include <gtest/gtest.h>
 
 #include "core/editing/DocumentEssai.h"
+#include "core/editing/PeintureCellules.h"
 
 namespace ionaras {
 namespace {
@@ -57,9 +56,12 @@ TEST(PeintureCellules, DataRows) {
   const int g = d.table.find("Groupe"), na = d.table.find("Na");
   const GroupColours& c2 = d.groups.colours(2);
   // Current row 1, current cell "Na".
-  EXPECT_EQ(p.style(d.table, d.groups, na, 1, 1, na), (StyleCellule{couleurs::kCelluleCourante, couleurs::kBleuMarine, false}));
-  EXPECT_EQ(p.style(d.table, d.groups, 1, 1, 1, na), (StyleCellule{couleurs::kLigneCourante, couleurs::kBordeaux, false}));
-  EXPECT_EQ(p.style(d.table, d.groups, 0, 1, 1, na), (StyleCellule{couleurs::kLigneCourante, couleurs::kBordeaux, false}));
+  EXPECT_EQ(p.style(d.table, d.groups, na, 1, 1, na),
+            (StyleCellule{couleurs::kCelluleCourante, couleurs::kBleuMarine, false}));
+  EXPECT_EQ(p.style(d.table, d.groups, 1, 1, 1, na),
+            (StyleCellule{couleurs::kLigneCourante, couleurs::kBordeaux, false}));
+  EXPECT_EQ(p.style(d.table, d.groups, 0, 1, 1, na),
+            (StyleCellule{couleurs::kLigneCourante, couleurs::kBordeaux, false}));
   EXPECT_EQ(p.style(d.table, d.groups, g, 1, 1, na).fond, c2.fill);  // the group cell keeps its fill
   // Other rows: "n" in the row's group fill, entry 0 without a group or above 30.
   EXPECT_EQ(p.style(d.table, d.groups, 0, 2, 1, na), style_groupe(d.groups, 0));

@@ -1,13 +1,12 @@
-#include "core/editing/Tri.h"
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
-#include <gtest/gtest.h>
-
+#include "core/editing/DocumentEssai.h"
+#include "core/editing/Tri.h"
 #include "core/messages/MessageNumbers.h"
 #include "core/messages/MessageTable.h"
 #include "core/table/NumberText.h"
-#include "core/editing/DocumentEssai.h"
 
 namespace ionaras {
 namespace {
@@ -85,7 +84,10 @@ TEST(Tri, NothingIsLostOrDuplicated) {
   Document d = documentEssai(200);
   int date = d.table.find("Date");
   for (int r = 1; r <= 200; ++r)
-    d.table.setCell(date, r, r % 7 == 0 ? std::string("x").append(std::to_string(r)) : std::to_string(r % 28 + 1) + "/" + std::to_string(r % 12 + 1) + "/20" + std::to_string(r % 30));
+    d.table.setCell(
+        date, r,
+        r % 7 == 0 ? std::string("x").append(std::to_string(r))
+                   : std::to_string(r % 28 + 1) + "/" + std::to_string(r % 12 + 1) + "/20" + std::to_string(r % 30));
   V avant = colonne(d, "n");
   ScriptedDialogs dlg;
   ScopedDialogs scope(dlg);

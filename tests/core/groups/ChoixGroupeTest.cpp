@@ -1,11 +1,10 @@
-#include "core/groups/ChoixGroupe.h"
+#include <gtest/gtest.h>
 
 #include <set>
 
-#include <gtest/gtest.h>
-
-#include "core/messages/MessageTable.h"
 #include "core/editing/DocumentEssai.h"
+#include "core/groups/ChoixGroupe.h"
+#include "core/messages/MessageTable.h"
 
 namespace ionaras {
 namespace {

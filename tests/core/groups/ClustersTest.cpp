@@ -1,10 +1,9 @@
-#include "core/groups/Clusters.h"
-
 #include <gtest/gtest.h>
 
+#include "core/editing/DocumentEssai.h"
+#include "core/groups/Clusters.h"
 #include "core/messages/MessageNumbers.h"
 #include "core/messages/MessageTable.h"
-#include "core/editing/DocumentEssai.h"
 #include "support/TestSupport.h"
 
 namespace ionaras {
@@ -18,8 +17,8 @@ TEST(Clusters, LinesGiveTheGroupsOfTheSamples) {
   Document d = documentEssai(5);
   test::remplir(d, "Groupe", {"9", "9", "9", "9", "9"});
   d.groups.setLegend(8, "vieille");
-  const std::vector<std::string> lignes = {
-      "Nom\tcluster", "s1\t2", "", "' comment", "  s2\t1  ", "s3\tdeux", "s4\t\"3\"", "s5\t45", "s6\t1"};
+  const std::vector<std::string> lignes = {"Nom\tcluster", "s1\t2",     "",       "' comment", "  s2\t1  ",
+                                           "s3\tdeux",     "s4\t\"3\"", "s5\t45", "s6\t1"};
   ResultatClusters r = appliquer_clusters(d, lignes, true, 1);
   EXPECT_EQ(colonne(d, "Groupe"), (V{"2", "1", "9", "3", "45"}));  // s3 keeps its group
   EXPECT_EQ(colonne(d, "Libellé"), (V{"9", "9", "", "9", "9"}));

@@ -1,8 +1,7 @@
-#include "core/groups/Grouper.h"
-
 #include <gtest/gtest.h>
 
 #include "core/editing/DocumentEssai.h"
+#include "core/groups/Grouper.h"
 
 namespace ionaras {
 namespace {
@@ -23,13 +22,17 @@ TEST(Grouper, MatchingRules) {
   // Legends: 1 "D, B,A", 2 "E", 3 "Pz", 4 "forage".
   const V noms = {"D", "b", "A", "é", "Pz12", "P", "grand forage", "Forage", "B"};
   const CasGrouper cas[] = {
-      {"complete, folded", {O::Source::Noms, true, O::Cible::Tous, O::Comparaison::Complete},
+      {"complete, folded",
+       {O::Source::Noms, true, O::Cible::Tous, O::Comparaison::Complete},
        {"1", "1", "1", "2", "", "", "", "4", "1"}},
-      {"complete, exact case", {O::Source::Noms, false, O::Cible::Tous, O::Comparaison::Complete},
+      {"complete, exact case",
+       {O::Source::Noms, false, O::Cible::Tous, O::Comparaison::Complete},
        {"1", "", "1", "", "", "", "", "", "1"}},
-      {"beginning", {O::Source::Noms, false, O::Cible::Tous, O::Comparaison::Debut},
+      {"beginning",
+       {O::Source::Noms, false, O::Cible::Tous, O::Comparaison::Debut},
        {"1", "", "1", "", "3", "", "", "", "1"}},
-      {"inside, folded", {O::Source::Noms, true, O::Cible::Tous, O::Comparaison::Inclus},
+      {"inside, folded",
+       {O::Source::Noms, true, O::Cible::Tous, O::Comparaison::Inclus},
        {"1", "1", "1", "2", "3", "", "4", "4", "1"}},
   };
   for (const CasGrouper& c : cas) {

@@ -1,10 +1,9 @@
-#include "core/groups/Legendes.h"
-
 #include <gtest/gtest.h>
 
+#include "core/editing/DocumentEssai.h"
+#include "core/groups/Legendes.h"
 #include "core/messages/MessageNumbers.h"
 #include "core/messages/MessageTable.h"
-#include "core/editing/DocumentEssai.h"
 
 namespace ionaras {
 namespace {
@@ -159,7 +158,8 @@ TEST(Legendes, CopyStopsAtTwoEmptyLegends) {
 
 TEST(Legendes, SortFromTheCurrentGroupKeepsTheOthers) {
   Document d = documentEssai(1);
-  for (auto [g, l] : std::initializer_list<std::pair<int, const char*>>{{1, "z"}, {2, "y"}, {3, "banc"}, {4, ""}, {5, "Alpha"}, {7, " delta "}})
+  for (auto [g, l] : std::initializer_list<std::pair<int, const char*>>{
+           {1, "z"}, {2, "y"}, {3, "banc"}, {4, ""}, {5, "Alpha"}, {7, " delta "}})
     d.groups.setLegend(g, l);
   ScriptedDialogs dlg;
   ScopedDialogs scope(dlg);

@@ -1,7 +1,6 @@
-#include "core/table/Casse.h"
-
 #include <gtest/gtest.h>
 
+#include "core/table/Casse.h"
 #include "core/table/MarquesPiper.h"
 
 namespace ionaras {
@@ -13,8 +12,8 @@ TEST(Casse, UpperCaseAndFolding) {
     const char* texte;
     const char* plie;
   };
-  const Cas cas[] = {{"é", "E"}, {"È", "E"}, {"Forêt", "FORET"}, {"Noël", "NOEL"}, {"à â ä", "A A A"},
-                     {"où Ü", "OU U"}, {"ç", "Ç"}, {"ô", "Ô"}, {"abc", "ABC"}};
+  const Cas cas[] = {{"é", "E"},       {"È", "E"}, {"Forêt", "FORET"}, {"Noël", "NOEL"}, {"à â ä", "A A A"},
+                     {"où Ü", "OU U"}, {"ç", "Ç"}, {"ô", "Ô"},         {"abc", "ABC"}};
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.texte);
     EXPECT_EQ(replier_texte(c.texte), c.plie);

@@ -1,6 +1,6 @@
-#include "core/table/Dates.h"
-
 #include <gtest/gtest.h>
+
+#include "core/table/Dates.h"
 
 namespace ionaras {
 namespace {

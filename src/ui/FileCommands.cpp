@@ -91,11 +91,11 @@ void brancherCommandesFichiers(MainWindow& main) {
   MainWindow* w = &main;
 
   // What every complete read asks of the rest of the program.
-  auto options = [w] {
+  auto options = [w](const std::string& path) {
     OptionsLecture o;
     o.recalculer = [w] { w->recalculer(); };
     o.compteur = [w](int rows) { w->afficherCompteLecture(rows); };
-    o.choisirUnite = [w] { return fileDialogs().unit(w, qs(w->document().currentFile)); };
+    o.choisirUnite = [w, path] { return fileDialogs().unit(w, qs(path)); };
     o.propagerGroupes = [w] { w->propagerGroupes(); };
     return o;
   };
@@ -108,9 +108,7 @@ void brancherCommandesFichiers(MainWindow& main) {
       case IssueOuverture::Lu:
       case IssueOuverture::Ajoute:
         w->tableauModifie();
-        w->finalise_lecture(r.chemin);
-        if (r.lecture.analysesNonChargees > 0)
-          dialogs().inform(std::to_string(r.lecture.analysesNonChargees) + " " + message(1500));
+        w->finalise_lecture(r.chemin);  // the reader told the user about analyses not loaded
         break;
       case IssueOuverture::Classeur:
       case IssueOuverture::Prn:
@@ -144,7 +142,7 @@ void brancherCommandesFichiers(MainWindow& main) {
     }
     const std::string path = u8(QDir::toNativeSeparators(chosen));
     avant(path);
-    apres(ouvrir_fichier_donnees(w->document(), path, complet, u8(title), options()));
+    apres(ouvrir_fichier_donnees(w->document(), path, complet, u8(title), options(path)));
   };
   main.ouvrirComplet = [ouvrir] { ouvrir(true); };
   main.ouvrirDonnees = [ouvrir] { ouvrir(false); };
@@ -152,7 +150,7 @@ void brancherCommandesFichiers(MainWindow& main) {
   main.rouvrir = [w, options, apres, avant](const std::string& path) {
     w->document().table.setCreateMissingColumns(true);
     avant(path);
-    apres(rouvrir_fichier(w->document(), path, modeTexte(*w), options()));
+    apres(rouvrir_fichier(w->document(), path, modeTexte(*w), options(path)));
   };
 
   main.relireChemin = [w, options, apres, avant] {
@@ -160,7 +158,7 @@ void brancherCommandesFichiers(MainWindow& main) {
     if (path.empty()) return;
     w->document().table.setCreateMissingColumns(true);
     avant(path);
-    apres(relire_fichier_affiche(w->document(), path, modeTexte(*w), options()));
+    apres(relire_fichier_affiche(w->document(), path, modeTexte(*w), options(path)));
   };
 
   main.enregistrer = [w] {
@@ -184,7 +182,7 @@ void brancherCommandesFichiers(MainWindow& main) {
     r.chemin = path;
     if (est_fichier_dia(path) || QFileInfo(qs(path)).suffix().compare("txt", Qt::CaseInsensitive) == 0 ||
         QFileInfo(qs(path)).suffix().compare("csv", Qt::CaseInsensitive) == 0) {
-      r.lecture = lire_fichier_dia(w->document(), path, true, options());
+      r.lecture = lire_fichier_dia(w->document(), path, true, options(path));
       r.issue = r.lecture.lu ? IssueOuverture::Lu : IssueOuverture::Rien;
       if (r.lecture.lu) w->document().currentFile = enlever_guillemets(path);
       r.chemin = w->document().currentFile;
@@ -195,7 +193,7 @@ void brancherCommandesFichiers(MainWindow& main) {
   };
 
   main.sauvegardeAutoEntree = [w, options] {
-    ResultatSauvegardeAuto r = sauvegarde_auto(w->document(), "entrée", options());
+    ResultatSauvegardeAuto r = sauvegarde_auto(w->document(), "entrée", options(pathToUtf8(fichier_sauvegarde_auto())));
     if (r.recharge) {
       w->tableauModifie();
       w->afficherChemin(r.chemin);

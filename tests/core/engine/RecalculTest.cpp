@@ -431,9 +431,10 @@ TEST_F(Recalcul, EmptyTableAndStopFlag) {
   EXPECT_EQ(r.recalculees, 0);
   EXPECT_TRUE(dialogs_.log.empty());
 
-  // ESC during the loop: the flag is set while events are processed.
+  // ESC during the loop: the flag is set when the first progress text shows (events
+  // are processed by elapsed time, so a fast machine may never process any).
   struct Esc : ScriptedDialogs {
-    void processEvents() override { demander_arret(); }
+    void progress(std::string_view) override { demander_arret(); }
   } esc;
   ScopedDialogs sd(esc);
   std::vector<Ligne> lignes(3000, Ligne{{"Ca", "40"}, {"HCO3", "120"}});

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <memory>
 #include <QPushButton>
 
 #include "core/messages/MessageTable.h"
@@ -14,8 +17,28 @@ QtDialogs::QtDialogs(QWidget* parent, MessageDialog* messageDialog) : parent_(pa
 
 char QtDialogs::ask(const Question& question) {
   dialog_->prepare(question);
+  if (question.champ) dialog_->showModulo(qs(question.champLegende), qs(*question.champ));
+  else dialog_->hideModulo();
+  // The lines a command is about to use (the clipboard legends) shown beside the window.
+  std::unique_ptr<QPlainTextEdit> memo;
+  if (!question.memo.empty()) {
+    memo = std::make_unique<QPlainTextEdit>();
+    memo->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    memo->setObjectName("memoQuestion");
+    memo->setReadOnly(true);
+    memo->setPlainText(qs(question.memo));
+    memo->resize(480, dialog_->height());
+    QObject::connect(dialog_, &QDialog::finished, memo.get(), &QWidget::hide);
+    QTimer::singleShot(0, memo.get(), [m = memo.get(), d = dialog_] {
+      m->move(d->geometry().right() + 8, d->geometry().top());
+      m->show();
+    });
+  }
   QApplication::restoreOverrideCursor();
-  return MessageDialog::answerLetter(dialog_->exec());
+  const char answer = MessageDialog::answerLetter(dialog_->exec());
+  if (question.champ) *question.champ = u8(dialog_->moduloText());
+  dialog_->hideModulo();
+  return answer;
 }
 
 void QtDialogs::inform(std::string_view text) {

@@ -2,6 +2,7 @@
 // gradient painter it shares with the main window.
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -30,6 +31,7 @@ class MessageDialogTest : public QObject {
   void confirmingKeyIsTheCharacterBeforeTheAmpersand();
   void demanderThroughTheWindow();
   void gradientBands();
+  void moduloFieldIsShownAndReadBack();
 
  private:
   std::unique_ptr<test::UiHome> home_;
@@ -127,6 +129,27 @@ void MessageDialogTest::gradientBands() {
   QCOMPARE(QColor(img.pixel(5, 0)), top);
   QCOMPARE(QColor(img.pixel(5, 511)), bottom);
   QCOMPARE(QColor(img.pixel(5, 2)), couleur_bande(top, bottom, 1));  // band 1 spans y 2..3
+}
+
+void MessageDialogTest::moduloFieldIsShownAndReadBack() {
+  MessageDialog d;
+  QtDialogs qt(nullptr, &d);
+  ScopedDialogs scope(qt);
+  std::string field = "2";
+  Question q{"Titre", "ONE", "Taille minimum ?", "", ""};
+  q.champ = &field;
+  q.champLegende = "minimum";
+  q.memo = "A\nB";
+  QTimer::singleShot(50, &d, [&d] {
+    auto* edit = d.findChild<QLineEdit*>("modulo");
+    QVERIFY(edit && edit->isVisible());
+    QCOMPARE(edit->text(), QStringLiteral("2"));
+    edit->setText("5");
+    d.button('O')->click();
+  });
+  QCOMPARE(demander(q), 'O');
+  QCOMPARE(field, std::string("5"));
+  QVERIFY(!d.findChild<QLineEdit*>("modulo")->isVisible());
 }
 
 QTEST_MAIN(MessageDialogTest)

@@ -348,8 +348,6 @@ void ConstantsWindowTest::missingDocumentIsReported_data() {
                        << "C14_Formules.pdf";
   QTest::newRow("physical constants") << "cstButtonConstantesPhysiques"
                                       << "Cst.jpg";
-  QTest::newRow("periodic table") << "cstButtonTableauPeriodique"
-                                  << "atomes.txt";
   QTest::newRow("personal workbook") << "cstButtonTableauPerso"
                                      << "Tableau_périodique_ncoul.xls";
   QTest::newRow("interpolations") << "cstButtonInterpolations"

@@ -111,3 +111,26 @@ TEST(FenetreConstantes, MethodsTextAndSpeciesGrid) {
 
 }  // namespace
 }  // namespace ionaras
+
+namespace ionaras {
+namespace {
+
+// The shipped periodic table: one row per element with its standard atomic mass.
+TEST(AtomesLivres, EveryElementHasAMass) {
+  auto grid = lire_atomes(std::filesystem::path(IONARAS_SHIPPED_DATA) / "atomes.txt");
+  ASSERT_TRUE(grid.has_value());
+  ASSERT_GE(grid->rowCount(), 80);
+  EXPECT_EQ(grid->cell(1, 0), "Symbole");
+  for (int r = 1; r < grid->rowCount(); ++r) {
+    SCOPED_TRACE(grid->cell(1, r));
+    EXPECT_GT(lire_entier(grid->cell(0, r)), 0);
+    bool ok = false;
+    ScopedDecimalSeparator sep('.');
+    EXPECT_GT(lire_nombre_sans_rapport(grid->cell(3, r), ok), 0);
+    EXPECT_TRUE(ok);
+  }
+  EXPECT_EQ(grid->cell(3, 8), "15.999");  // oxygen
+}
+
+}  // namespace
+}  // namespace ionaras

@@ -9,7 +9,9 @@
 namespace ionaras::ui {
 
 AnalysisTableModel::AnalysisTableModel(AnalysisTable& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {}
+    : QAbstractTableModel(parent), table_(table) {
+  boldFont.setBold(true);
+}
 
 int AnalysisTableModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : std::max(0, table_.rowCount() - 1);
@@ -36,11 +38,7 @@ QVariant AnalysisTableModel::data(const QModelIndex& index, int role) const {
       if (cellLook) return cellLook(col, row).foreground;
       return {};
     case Qt::FontRole:
-      if (cellLook && cellLook(col, row).bold) {
-        QFont f;
-        f.setBold(true);
-        return f;
-      }
+      if (cellLook && cellLook(col, row).bold) return boldFont;
       return {};
     default:
       return {};
@@ -48,6 +46,15 @@ QVariant AnalysisTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant AnalysisTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  // The header row is painted like the cells (row 0 of the table).
+  if (orientation == Qt::Horizontal && cellLook &&
+      (role == Qt::BackgroundRole || role == Qt::ForegroundRole || role == Qt::FontRole)) {
+    const CellLook look = cellLook(section, 0);
+    if (role == Qt::BackgroundRole) return look.background;
+    if (role == Qt::ForegroundRole) return look.foreground;
+    if (!look.bold) return {};
+    return boldFont;
+  }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Horizontal) {
     QString h = qs(table_.cell(section, 0));

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <functional>
 
 #include "core/table/AnalysisTable.h"
@@ -38,6 +39,8 @@ class AnalysisTableModel : public QAbstractTableModel {
   std::function<CellLook(int col, int row)> cellLook;
   /// Whether a cell may be edited in place (table column, table row).
   std::function<bool(int col, int row)> editable;
+  /// The font of the bold cells (the view's font, bold).
+  QFont boldFont;
   /// Called after the user edited a cell in place.
   std::function<void(int col, int row)> edited;
 

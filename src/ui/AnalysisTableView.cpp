@@ -78,6 +78,11 @@ void AnalysisTableView::setModel(QAbstractItemModel* model) {
   syncFrozenColumns();
 }
 
+void AnalysisTableView::setCellDelegate(QAbstractItemDelegate* delegate) {
+  setItemDelegate(delegate);
+  frozen_->setItemDelegate(delegate);
+}
+
 void AnalysisTableView::setFixedColumns(int count) {
   fixed_ = std::clamp(count, 0, 5);
   syncFrozenColumns();
@@ -123,7 +128,8 @@ void AnalysisTableView::wheelEvent(QWheelEvent* event) {
   if (!cur.isValid()) cur = model()->index(0, fixed_ < model()->columnCount() ? fixed_ : 0);
   scrollTo(cur);
   const int step = event->angleDelta().y() < 0 ? 1 : event->angleDelta().y() > 0 ? -1 : 0;
-  const int row = std::clamp(cur.row() + step, 0, model()->rowCount() - 1);
+  const int row = std::clamp(ligneApresMolette ? ligneApresMolette(cur.row(), step) : cur.row() + step, 0,
+                             model()->rowCount() - 1);
   setCurrentIndex(model()->index(row, cur.column()));
   event->accept();
 }

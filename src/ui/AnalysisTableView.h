@@ -19,6 +19,16 @@ class AnalysisTableView : public QTableView {
   int fixedColumns() const { return fixed_; }
   /// Applies the column widths and row heights of the table.
   void applyGeometry(const std::function<int(int)>& columnWidth);
+  /// The view of the fixed columns, drawn over the left of the table (its own
+  /// viewport receives the mouse over those columns).
+  QTableView* fixedColumnsView() const { return frozen_; }
+  /// True while a cell's editor is open.
+  bool enEdition() const { return state() == EditingState; }
+  /// The delegate of both views (the editor of a cell).
+  void setCellDelegate(QAbstractItemDelegate* delegate);
+  /// The row (model row) the wheel moves to from `row` for a step down (> 0) or up;
+  /// unset: one row, within the table.
+  std::function<int(int row, int step)> ligneApresMolette;
 
  signals:
   /// Emitted for a double-click on a header cell (column index).

@@ -50,7 +50,9 @@ void appliquer_legendes(QObject* root, const std::vector<Legende>& table) {
   }
 }
 
-// Message numbers of the main window's controls.
+// Message numbers of the main window's controls that are no commands: the menus, the
+// decimal separator entries, the working panel. The commands take theirs from the
+// command table (core/editing/Commandes.h).
 const std::vector<Legende>& legendesFenetrePrincipale() {
   static const std::vector<Legende> t = {
       // Menus
@@ -66,42 +68,14 @@ const std::vector<Legende>& legendesFenetrePrincipale() {
       {"menuManuels", 1211, {}},
       {"menuRouvrir", 1212, {}},
       {"menuSeparateurDecimal", 1241, {}},
-      // "Fichier"
-      {"actionOuvrirComplet", 1220, {}},
-      {"actionOuvrirDonnees", 1221, {}},
-      {"actionEnregistrer", 1222, {}},
-      {"actionQuitterFichier", 1223, {}},
-      {"actionQuitter", 1223, {}},
-      {"actionAPropos", 1236, {}},
-      {"actionConstantes", 1259, {}},
-      // "Langue"
-      {"actionFrancais", 1213, {}},
-      {"actionAnglais", 1214, {}},
-      {"actionAllemand", 1215, {}},
-      {"actionPortugais", 1216, {}},
-      {"actionAutres", 1217, {}},
-      {"actionAvecNumero", 1218, {}},
-      {"actionEditerLangue", 1219, {}},
-      // "Options"
-      {"actionQuitterSansConfirmation", 1228, {}},
-      {"actionAideFlottante", 1229, {}},
-      {"actionFeuille1Only", 1255, {}},
-      {"actionNePasViderGroupe", 1256, {}},
-      {"actionFacteurConcentration", 1257, {}},
-      {"actionTdsSansSiO2", 1258, {}},
       {"actionSeparateurSysteme", 1242, {}},
       {"actionSeparateurPoint", 1243, {}},
       {"actionSeparateurVirgule", 1244, {}},
-      {"actionEditerParametres", 1231, {}},
-      // Buttons and labels
-      {"buttonLireFichier", 1224, {1247, 0, 0}},
-      {"buttonLireDonnees", 1225, {1248, 0, 0}},
-      {"buttonEnregistrer", 1226, {1249, 0, 0}},
-      {"buttonQuitter", 1227, {1251, 0, 0}},
-      {"checkAideFlottante", 1230, {1252, 0, 0}},
+      {"actionAnnulerSaisie", 1303, {}},
+      // Labels and the working panel
+      {"labelTitre", 1301, {1304, 0, 0}},
+      {"editTitre", 0, {1304, 0, 0}},
       {"buttonEsc", 1232, {}},
-      {"pathLabel", 0, {0, 0, 773}},
-      {"groupTable", 0, {239, 240, 0}},
   };
   return t;
 }

@@ -1,7 +1,6 @@
 #include "ui/MainWindow.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,19 +10,20 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStorageInfo>
-#include <QTableView>
 #include <QVBoxLayout>
 
 #include "core/files/CommandLine.h"
@@ -38,9 +38,11 @@
 #include "ui/AnalysisTableModel.h"
 #include "ui/AnalysisTableView.h"
 #include "ui/Captions.h"
+#include "ui/CommandControls.h"
+#include "ui/EditingControls.h"
 #include "ui/EngineControls.h"
 #include "ui/GradientPainter.h"
-#include "ui/GridModel.h"
+#include "ui/GroupPanel.h"
 #include "ui/MouseTracking.h"
 #include "ui/Product.h"
 #include "ui/QtText.h"
@@ -62,40 +64,19 @@ class GradientArea : public QWidget {
   }
 };
 
-QString buttonStyle(const QColor& c) {
-  return QStringLiteral(
-             "QPushButton { background: %1; color: black; border: 1px solid rgb(90, 90, 90); border-radius: 3px;"
-             " padding: 2px 6px; }"
-             "QPushButton:pressed, QPushButton:checked { background: %2; }"
-             "QPushButton:disabled { color: rgb(130, 130, 130); }")
-      .arg(c.name(), c.darker(115).name());
-}
-
-}  // namespace
-
-/// A table view whose open editor can be committed from outside (the group table is
-/// committed when the main window loses the focus or the bare window is clicked).
-class CommittingTableView : public QTableView {
- public:
-  using QTableView::QTableView;
-  void commitEdit() {
-    if (state() != EditingState) return;
-    QWidget* editor = QApplication::focusWidget();
-    if (editor && isAncestorOf(editor)) {
-      commitData(editor);
-      closeEditor(editor, QAbstractItemDelegate::NoHint);
-    }
-  }
-};
-
-namespace {
-
 void setPanelColour(QWidget* w, const QColor& c) {
   w->setAutoFillBackground(true);
   QPalette pal = w->palette();
   pal.setColor(QPalette::Window, c);
   pal.setColor(QPalette::Base, c);
   w->setPalette(pal);
+}
+
+QHBoxLayout* rangee(QWidget* parent) {
+  auto* l = new QHBoxLayout(parent);
+  l->setContentsMargins(0, 0, 0, 0);
+  l->setSpacing(4);
+  return l;
 }
 
 }  // namespace
@@ -108,8 +89,9 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
   setDecimalSeparator(reglages_.decimalSeparator ? reglages_.decimalSeparator
                                                  : QLocale::system().decimalPoint().at(0).toLatin1());
   initialisation();
-  buildMenus();
   buildCentral();
+  buildMenus();
+  wireCommands();
   applyColours();
   setWindowTitle(legende_produit());
   doc_.modified = false;
@@ -134,8 +116,10 @@ MainWindow::MainWindow(MainWindowContext context, QWidget* parent)
 
   // Group table row height: small screens get 15 pixels, large ones 19.
   const QScreen* s = QGuiApplication::primaryScreen();
-  const int screenWidth = s ? s->geometry().width() : 1400;
-  groupTable_->verticalHeader()->setDefaultSectionSize(screenWidth < 1401 ? 15 : 19);
+  groupes_->setHauteurLignes(s && s->geometry().width() < 1401 ? 15 : 19);
+  commandesPretes_ = true;
+  setDispositionMinimum(reglages_.optionsMinimum);
+  actualiserCommandes();
   traite_alignement_ecran();
 }
 
@@ -150,22 +134,11 @@ void MainWindow::initialisation() {
   doc_.table.reinitialiser(lire_colonnes_supplementaires());
 }
 
-QAction* MainWindow::addAction(QMenu* menu, const char* objectName, std::function<void()> handler, bool checkable) {
-  auto* a = new QAction(this);
-  a->setObjectName(objectName);
-  a->setCheckable(checkable);
-  connect(a, &QAction::triggered, this, [handler = std::move(handler)] {
-    if (handler) handler();
-  });
-  menu->addAction(a);
-  return a;
-}
-
 QPushButton* MainWindow::addButton(QWidget* parent, const char* objectName, const QColor& colour,
                                    std::function<void()> handler) {
   auto* b = new QPushButton(parent);
   b->setObjectName(objectName);
-  b->setStyleSheet(buttonStyle(colour));
+  b->setStyleSheet(styleBouton(colour));
   b->setFocusPolicy(Qt::NoFocus);
   connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] {
     if (handler) handler();
@@ -173,165 +146,88 @@ QPushButton* MainWindow::addButton(QWidget* parent, const char* objectName, cons
   return b;
 }
 
-void MainWindow::buildMenus() {
-  QMenuBar* bar = menuBar();
-  fileMenu_ = bar->addMenu(QString());
-  fileMenu_->setObjectName("menuFichier");
-  addAction(fileMenu_, "actionOuvrirComplet", [this] { if (ouvrirComplet) ouvrirComplet(); });
-  addAction(fileMenu_, "actionOuvrirDonnees", [this] { if (ouvrirDonnees) ouvrirDonnees(); });
-  addAction(fileMenu_, "actionEnregistrer", [this] { if (enregistrer) enregistrer(); });
-  fileMenu_->addSeparator();
-  addAction(fileMenu_, "actionQuitterFichier", [this] { sortie(); });
-
-  QMenu* view = bar->addMenu(QString());
-  view->setObjectName("menuAffichage");
-  QMenu* edit = bar->addMenu(QString());
-  edit->setObjectName("menuEdition");
-  QMenu* diagrams = bar->addMenu(QString());
-  diagrams->setObjectName("menuDiagrammes");
-  QMenu* constants = bar->addMenu(QString());
-  constants->setObjectName("menuConstantes");
-  addAction(constants, "actionConstantes", [this] { if (constantes) constantes(); });
-  (void)view;
-  (void)edit;
-  (void)diagrams;
-
-  QMenu* about = bar->addMenu(QString());
-  about->setObjectName("menuAPropos");
-  addAction(about, "actionAPropos", [this] { showAbout(); });
-
-  QMenu* language = bar->addMenu(QString());
-  language->setObjectName("menuLangue");
-  auto* group = new QActionGroup(this);
-  const std::pair<const char*, std::string_view> languages[] = {{"actionFrancais", kLangueFrancais},
-                                                               {"actionAnglais", kLangueAnglais},
-                                                               {"actionAllemand", kLangueAllemand},
-                                                               {"actionPortugais", kLanguePortugais}};
-  for (const auto& [name, file] : languages) {
-    std::string f(file);
-    QAction* a = addAction(language, name, [this, f] { choisirLangue(f); }, true);
-    group->addAction(a);
-    languageActions_[f] = a;
-  }
-  QAction* other = addAction(language, "actionAutres", [this] { languageOther(); }, true);
-  group->addAction(other);
-  languageActions_[""] = other;
-  language->addSeparator();
-  QAction* numbers = addAction(language, "actionAvecNumero", nullptr, true);
-  connect(numbers, &QAction::toggled, this, [this](bool on) {
-    avecNumero_ = on;
-    appliquer_langue();
-  });
-  addAction(language, "actionEditerLangue", [this] { editLanguageFile(); });
-
-  QMenu* options = bar->addMenu(QString());
-  options->setObjectName("menuOptions");
-  auto bindOption = [this, options](const char* name, bool* value) {
-    QAction* a = addAction(options, name, nullptr, true);
-    a->setChecked(*value);
-    connect(a, &QAction::toggled, this, [value](bool on) { *value = on; });
-    return a;
-  };
-  bindOption("actionQuitterSansConfirmation", &reglages_.quitDirect);
-  QAction* floating = bindOption("actionAideFlottante", &reglages_.aideFlottante);
-  connect(floating, &QAction::toggled, this, [this](bool on) {
-    if (floatingHelpBox_ && floatingHelpBox_->isChecked() != on) floatingHelpBox_->setChecked(on);
-    if (!on && floatingHelp_) floatingHelp_->hide();
-  });
-  options->addSeparator();
-  bindOption("actionFeuille1Only", &reglages_.feuille1Only);
-  bindOption("actionNePasViderGroupe", &reglages_.nePasViderGroupe);
-  bindOption("actionFacteurConcentration", &reglages_.calculFacteurConcentration);
-  bindOption("actionTdsSansSiO2", &reglages_.tdsSansSiO2);
-  options->addSeparator();
-  QMenu* decimal = options->addMenu(QString());
-  decimal->setObjectName("menuSeparateurDecimal");
-  auto* decimalGroup = new QActionGroup(this);
-  const std::pair<const char*, char> separators[] = {
-      {"actionSeparateurSysteme", 0}, {"actionSeparateurPoint", '.'}, {"actionSeparateurVirgule", ','}};
-  for (const auto& [name, sep] : separators) {
-    const char value = sep;
-    QAction* a = addAction(decimal, name, [this, value] {
-      reglages_.decimalSeparator = value;
-      setDecimalSeparator(value ? value : QLocale::system().decimalPoint().at(0).toLatin1());
-      ecrire_parametre(ctx_.parameterFile, "separateur_decimal",
-                       value == ',' ? "," : value == '.' ? "." : "locale");
-      model_->reload();
-    }, true);
-    a->setChecked(reglages_.decimalSeparator == sep);
-    decimalGroup->addAction(a);
-  }
-  options->addSeparator();
-  addAction(options, "actionEditerParametres", [this] { editParameterFile(); });
-
-  QMenu* quit = bar->addMenu(QString());
-  quit->setObjectName("menuQuitter");
-  addAction(quit, "actionQuitter", [this] { sortie(); });
-
-  QMenu* manuals = bar->addMenu(QString());
-  manuals->setObjectName("menuManuels");
-  (void)manuals;
-
-  reopenMenu_ = bar->addMenu(QString());
-  reopenMenu_->setObjectName("menuRouvrir");
-}
-
 void MainWindow::buildCentral() {
-  auto* area = new GradientArea(this);
-  area->setObjectName("mainArea");
-  area->setMouseTracking(true);
-  setCentralWidget(area);
-  auto* layout = new QGridLayout(area);
-  layout->setContentsMargins(10, 6, 10, 6);
-  layout->setHorizontalSpacing(10);
-  layout->setVerticalSpacing(6);
+  area_ = new GradientArea(this);
+  area_->setObjectName("mainArea");
+  area_->setMouseTracking(true);
+  setCentralWidget(area_);
+  auto* layout = new QVBoxLayout(area_);
+  layout->setContentsMargins(8, 4, 8, 4);
+  layout->setSpacing(4);
 
-  // Command buttons: the file buttons first, then the diagrams and tools.
-  buttonArea_ = new QWidget(area);
+  // The file buttons, then the floating-help box and "Quitter".
+  buttonArea_ = new QWidget(area_);
   buttonArea_->setObjectName("buttonArea");
-  auto* buttons = new QHBoxLayout(buttonArea_);
-  buttons->setContentsMargins(0, 0, 0, 0);
-  buttons->setSpacing(6);
-  buttons->addWidget(addButton(buttonArea_, "buttonLireFichier", couleurs::kBoutonFichier,
-                               [this] { if (ouvrirComplet) ouvrirComplet(); }));
-  buttons->addWidget(addButton(buttonArea_, "buttonLireDonnees", couleurs::kBoutonOutil,
-                               [this] { if (ouvrirDonnees) ouvrirDonnees(); }));
-  buttons->addWidget(addButton(buttonArea_, "buttonEnregistrer", couleurs::kBoutonFichier,
-                               [this] { if (enregistrer) enregistrer(); }));
-  buttons->addStretch(1);
-  floatingHelpBox_ = new QCheckBox(buttonArea_);
-  floatingHelpBox_->setObjectName("checkAideFlottante");
-  floatingHelpBox_->setChecked(reglages_.aideFlottante);
-  setPanelColour(floatingHelpBox_, QColor(34, 112, 192));
-  floatingHelpBox_->setStyleSheet("QCheckBox { color: white; padding: 2px 6px; }");
-  connect(floatingHelpBox_, &QCheckBox::toggled, this, [this](bool on) {
-    reglages_.aideFlottante = on;
-    if (auto* a = findChild<QAction*>("actionAideFlottante"); a && a->isChecked() != on) a->setChecked(on);
-    if (!on) floatingHelp_->hide();
-  });
-  buttons->addWidget(floatingHelpBox_);
-  buttons->addWidget(addButton(buttonArea_, "buttonQuitter", couleurs::kBoutonOutil, [this] { sortie(); }));
-  layout->addWidget(buttonArea_, 0, 0, 1, 2);
+  {
+    auto* row = rangee(buttonArea_);
+    for (CommandeId id : {CommandeId::LireFichier, CommandeId::LireDonnees, CommandeId::Enregistrer,
+                          CommandeId::TraiterExcel, CommandeId::ExcelNorme, CommandeId::VoirExcel,
+                          CommandeId::ModeleBalance, CommandeId::C14, CommandeId::Dionex, CommandeId::Prn,
+                          CommandeId::ColonnesSupplementaires})
+      row->addWidget(commandButton(buttonArea_, id));
+    row->addStretch(1);
+    floatingHelpBox_ = new QCheckBox(buttonArea_);
+    floatingHelpBox_->setObjectName("checkAideFlottante");
+    floatingHelpBox_->setChecked(reglages_.aideFlottante);
+    floatingHelpBox_->setStyleSheet("QCheckBox { background: rgb(34, 112, 192); color: white; padding: 2px 6px; }");
+    controles_[CommandeId::AideFlottante] = floatingHelpBox_;
+    row->addWidget(floatingHelpBox_);
+    row->addWidget(commandButton(buttonArea_, CommandeId::Quitter));
+  }
+  layout->addWidget(buttonArea_);
 
-  // The path of the file (a click reads it again) and the analysis count.
-  auto* pathRow = new QHBoxLayout;
-  pathLabel_ = new QLabel(area);
-  pathLabel_->setObjectName("pathLabel");
-  pathLabel_->setCursor(Qt::PointingHandCursor);
-  pathLabel_->setStyleSheet("QLabel { color: rgb(0, 0, 90); font-weight: bold; }");
-  pathLabel_->installEventFilter(this);
-  countLabel_ = new QLabel(area);
-  countLabel_->setObjectName("countLabel");
-  countLabel_->setStyleSheet("QLabel { color: rgb(0, 0, 90); }");
-  dedicationLabel_ = new QLabel(area);
-  dedicationLabel_->setObjectName("dedicationLabel");
-  pathRow->addWidget(pathLabel_, 1);
-  pathRow->addWidget(countLabel_);
-  pathRow->addWidget(dedicationLabel_);
-  layout->addLayout(pathRow, 1, 0, 1, 2);
+  // The diagram and tool buttons.
+  toolBar_ = new QWidget(area_);
+  toolBar_->setObjectName("toolArea");
+  {
+    auto* row = rangee(toolBar_);
+    for (CommandeId id : {CommandeId::Piper, CommandeId::Ternaires, CommandeId::Schoeller, CommandeId::Stiff,
+                          CommandeId::Stabler, CommandeId::XY, CommandeId::Durov, CommandeId::Chadah,
+                          CommandeId::Korjinski, CommandeId::Riverside, CommandeId::SimulationPH,
+                          CommandeId::Statistique, CommandeId::Extraire, CommandeId::PressePapier, CommandeId::Phreeq,
+                          CommandeId::ExportObservatoire})
+      row->addWidget(commandButton(toolBar_, id));
+    row->addStretch(1);
+  }
+  layout->addWidget(toolBar_);
 
-  // The analysis table.
-  table_ = new AnalysisTableView(area);
+  // The path of the file (a click reads it again), the analysis count, the title field.
+  pathArea_ = new QWidget(area_);
+  pathArea_->setObjectName("pathArea");
+  {
+    auto* row = rangee(pathArea_);
+    pathLabel_ = new QLabel(pathArea_);
+    pathLabel_->setObjectName("pathLabel");
+    pathLabel_->setCursor(Qt::PointingHandCursor);
+    pathLabel_->setStyleSheet("QLabel { color: rgb(0, 0, 90); font-weight: bold; }");
+    pathLabel_->installEventFilter(this);
+    controles_[CommandeId::CheminFichier] = pathLabel_;
+    countLabel_ = new QLabel(pathArea_);
+    countLabel_->setObjectName("countLabel");
+    countLabel_->setStyleSheet("QLabel { color: rgb(0, 0, 90); }");
+    dedicationLabel_ = new QLabel(pathArea_);
+    dedicationLabel_->setObjectName("dedicationLabel");
+    auto* titreLabel = new QLabel(pathArea_);
+    titreLabel->setObjectName("labelTitre");
+    titreLabel->setStyleSheet(styleLegendeEdition());
+    titre_ = new QLineEdit(pathArea_);
+    titre_->setObjectName("editTitre");
+    titre_->setFixedWidth(220);
+    titre_->setStyleSheet(QStringLiteral("QLineEdit { background: %1; }").arg(couleurs::kTableau.name()));
+    cachesEnMinimum_ = {titreLabel, titre_};
+    row->addWidget(pathLabel_, 1);
+    row->addWidget(countLabel_);
+    row->addWidget(dedicationLabel_);
+    row->addSpacing(12);
+    row->addWidget(titreLabel);
+    row->addWidget(titre_);
+  }
+  layout->addWidget(pathArea_);
+
+  // The analysis table with the correction-factor row under it, and the group panel.
+  auto* middle = new QHBoxLayout;
+  middle->setSpacing(8);
+  table_ = new AnalysisTableView(area_);
   model_ = new AnalysisTableModel(doc_.table, this);
   table_->setModel(model_);
   table_->applyGeometry([this](int c) { return doc_.table.columnWidth(c); });
@@ -340,50 +236,30 @@ void MainWindow::buildCentral() {
   auto* tableColumn = new QVBoxLayout;
   tableColumn->setSpacing(2);
   tableColumn->addWidget(table_, 1);
-  factorArea_ = new QWidget(area);
+  factorArea_ = new QWidget(area_);
   factorArea_->setObjectName("factorArea");
   tableColumn->addWidget(factorArea_);
-  layout->addLayout(tableColumn, 2, 0);
+  middle->addLayout(tableColumn, 1);
+  groupArea_ = new QWidget(area_);
+  groupArea_->setObjectName("groupArea");
+  middle->addWidget(groupArea_);
+  layout->addLayout(middle, 1);
 
-  // The group table and its count.
-  auto* groupBox = new QVBoxLayout;
-  groupCountLabel_ = new QLabel(area);
-  groupCountLabel_->setObjectName("groupCountLabel");
-  groupCountLabel_->setStyleSheet("QLabel { color: rgb(0, 0, 90); }");
-  groupTable_ = new CommittingTableView(area);
-  groupTable_->setObjectName("groupTable");
-  // The group table: number, legend (editable), fill and border colours as painted
-  // cells; the current group's legend stands out.
-  groupModel_ = new GridModel(doc_.groups.grid(), this);
-  groupModel_->editable = [](int col, int) { return col == 1; };
-  groupModel_->edited = [this](int, int) { doc_.modified = true; };
-  groupModel_->background = [this](int col, int g) -> QVariant {
-    auto colour = [](const Rgb& c) { return QColor(c.r, c.g, c.b); };
-    if (col == 0) return couleurs::kBoutonOutil;
-    if (col == 2) return colour(doc_.groups.colours(g).fill);
-    if (col == 3) return colour(doc_.groups.colours(g).border);
-    return g == groupeCourant_ ? QColor(122, 223, 248) : couleurs::kTableau;
-  };
-  groupModel_->foreground = [](int, int) -> QVariant { return QColor(Qt::black); };
-  groupTable_->setModel(groupModel_);
-  groupTable_->verticalHeader()->hide();
-  groupTable_->horizontalHeader()->setFixedHeight(18);
-  for (int c = 0; c < 4; ++c) groupTable_->setColumnWidth(c, doc_.groups.grid().columnWidth(c));
-  groupTable_->setFixedWidth(44 + 250 + 30 + 30 + 24);
-  groupTable_->setEditTriggers(QAbstractItemView::AllEditTriggers);
-  connect(groupTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-          [this](const QModelIndex& cur) {
-            groupeCourant_ = cur.row() + 1;
-            groupModel_->reload();
-          });
-  groupBox->addWidget(groupCountLabel_);
-  groupBox->addWidget(groupTable_, 1);
-  layout->addLayout(groupBox, 2, 1);
-  layout->setRowStretch(2, 1);
-  layout->setColumnStretch(0, 1);
+  // The editing and navigation controls beside the recalculation controls.
+  lowerArea_ = new QWidget(area_);
+  lowerArea_->setObjectName("lowerArea");
+  auto* lower = rangee(lowerArea_);
+  lower->setSpacing(10);
+  editingArea_ = new QWidget(lowerArea_);
+  editingArea_->setObjectName("editingArea");
+  engineArea_ = new QWidget(lowerArea_);
+  engineArea_->setObjectName("engineArea");
+  lower->addWidget(editingArea_);
+  lower->addWidget(engineArea_, 1);
+  layout->addWidget(lowerArea_);
 
   // The help panel: three lines about the control under the mouse.
-  helpPanel_ = new QFrame(area);
+  helpPanel_ = new QFrame(area_);
   helpPanel_->setObjectName("helpPanel");
   helpPanel_->setFrameShape(QFrame::StyledPanel);
   auto* helpLayout = new QVBoxLayout(helpPanel_);
@@ -396,13 +272,10 @@ void MainWindow::buildCentral() {
     helpLayout->addWidget(helpLabels_[static_cast<std::size_t>(i)]);
   }
   helpPanel_->setMinimumHeight(3 * fontMetrics().height() + 8);
-  lowerArea_ = new QWidget(area);
-  lowerArea_->setObjectName("lowerArea");
-  layout->addWidget(lowerArea_, 3, 0, 1, 2);
-  layout->addWidget(helpPanel_, 4, 0, 1, 2);
+  layout->addWidget(helpPanel_);
 
   // The floating help panel follows the mouse when "aide flottante" is on.
-  floatingHelp_ = new QFrame(area);
+  floatingHelp_ = new QFrame(area_);
   floatingHelp_->setObjectName("floatingHelp");
   floatingHelp_->setFrameShape(QFrame::Box);
   setPanelColour(floatingHelp_, couleurs::kAideFlottante);
@@ -416,7 +289,7 @@ void MainWindow::buildCentral() {
   floatingHelp_->hide();
 
   // The working panel with its "ESC" button, shown during long operations.
-  workingPanel_ = new QFrame(area);
+  workingPanel_ = new QFrame(area_);
   workingPanel_->setObjectName("workingPanel");
   workingPanel_->setFrameShape(QFrame::Box);
   setPanelColour(workingPanel_, couleurs::kTravail);
@@ -430,13 +303,15 @@ void MainWindow::buildCentral() {
   workingPanel_->hide();
 
   // The loading placard takes the table's place while a file is read.
-  placard_ = new QPlainTextEdit(area);
+  placard_ = new QPlainTextEdit(area_);
   placard_->setObjectName("loadingPlacard");
   placard_->setReadOnly(true);
   setPanelColour(placard_, couleurs::kTableau);
   placard_->hide();
 
-  engine_ = new EngineControls(*this, lowerArea_, factorArea_);
+  engine_ = new EngineControls(*this, engineArea_, factorArea_);
+  groupes_ = new GroupPanel(*this, groupArea_);
+  edition_ = new EditingControls(*this, editingArea_);
   suivre_souris(this, this);
 }
 
@@ -493,9 +368,9 @@ void MainWindow::appliquer_langue() {
 void MainWindow::applyCaptions() {
   appliquer_legendes(this, legendesFenetrePrincipale());
   if (engine_) engine_->legendes();
-  // Composed captions.
-  groupCountLabel_->setText(QStringLiteral("%1 %2").arg(kMaxGroupes).arg(msg(1234)));
-  groupCountLabel_->setToolTip(msg(1235));
+  applyCommandCaptions();
+  groupes_->legendes();
+  edition_->legendes();
   doc_.groups.grid().setCell(0, 0, "Groupe");
   af_nb_analyse();
   afficherChemin(cheminAffiche_);
@@ -612,10 +487,16 @@ void MainWindow::basculer_placard(bool show) {
 }
 
 void MainWindow::tableauModifie() {
+  edition_->viderHistorique();
+  rafraichirTableau();
+}
+
+void MainWindow::rafraichirTableau() {
   doc_.table.refreshCachedColumns();
   model_->reload();
-  groupModel_->reload();
+  groupes_->recharger();
   af_nb_analyse();
+  actualiserCommandes();
 }
 
 void MainWindow::afficherCompteLecture(int rows) {
@@ -624,9 +505,12 @@ void MainWindow::afficherCompteLecture(int rows) {
 }
 
 void MainWindow::propagerGroupes() {
-  groupModel_->reload();
+  groupes_->recharger();
   if (propagerGroupesVersDiagrammes) propagerGroupesVersDiagrammes();
 }
+
+int MainWindow::groupeCourant() const { return groupes_->groupeCourant(); }
+void MainWindow::setGroupeCourant(int g) { groupes_->setGroupeCourant(g); }
 
 // --- recalculation -----------------------------------------------------------------
 
@@ -645,7 +529,7 @@ ResultatRecalcul MainWindow::recalculer() {
   afficherTravail(true, msg(1027));
   dernierRecalcul_ = recalculer_analyses(doc_.table, options, &doc_.groups);
   if (!panel) afficherTravail(false);
-  tableauModifie();
+  rafraichirTableau();
   optionsRecalcul_.apresCommandeRecalculer = false;
   if (engine_) engine_->afficherResultat(dernierRecalcul_);
   if (apresRecalcul) apresRecalcul(dernierRecalcul_);
@@ -657,7 +541,7 @@ ResultatRecalcul MainWindow::recalculer() {
 void MainWindow::afficherTravail(bool on, const QString& text) {
   if (on) {
     workingLabel_->setText(text);
-    workingPanel_->move(centralWidget()->width() - workingPanel_->width() - 10, 10);
+    workingPanel_->move(area_->width() - workingPanel_->width() - 10, 10);
     workingPanel_->show();
     workingPanel_->raise();
     cursorOwner_ = this;
@@ -808,7 +692,7 @@ void MainWindow::aide(const QString& l1, const QString& l2, const QString& l3) {
   }
   floatingHelp_->adjustSize();
   floatingHelp_->resize(width + 4, floatingHelp_->sizeHint().height());
-  QWidget* area = centralWidget();
+  QWidget* area = area_;
   const QPoint mouse = area->mapFromGlobal(QCursor::pos());
   int left = mouse.x();
   const int screenWidth = screen() ? screen()->geometry().width() : area->width();
@@ -822,11 +706,11 @@ void MainWindow::aide(const QString& l1, const QString& l2, const QString& l3) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseMove) {
     auto* w = qobject_cast<QWidget*>(watched);
-    if (w == centralWidget()) {
+    if (w == area_) {
       // A move that a child did not take reaches the window too: only the bare
       // background clears the help.
       const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
-      if (!centralWidget()->childAt(pos)) aide({}, {}, {});
+      if (!area_->childAt(pos)) aide({}, {}, {});
     } else if (w) {
       // The nearest widget (or parent) carrying help lines.
       for (QWidget* p = w; p && p != this; p = p->parentWidget()) {
@@ -836,19 +720,19 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
           aide(l.value(0), l.value(1), l.value(2));
           break;
         }
-        if (p == centralWidget()) break;
+        if (p == area_) break;
       }
     }
   } else if (event->type() == QEvent::MouseButtonPress && watched == pathLabel_) {
     if (relireChemin) relireChemin();
     return true;
-  } else if (event->type() == QEvent::MouseButtonPress && watched == centralWidget()) {
+  } else if (event->type() == QEvent::MouseButtonPress && watched == area_) {
     commitGroupEdit();
   }
   return QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::commitGroupEdit() { groupTable_->commitEdit(); }
+void MainWindow::commitGroupEdit() { groupes_->commitEdit(); }
 
 void MainWindow::showAbout() {
   if (aPropos) aPropos();

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "core/app/Document.h"
+#include "core/editing/Commandes.h"
 #include "core/files/RecentFiles.h"
 #include "core/engine/Recalcul.h"
 #include "core/files/Settings.h"
@@ -22,15 +23,17 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QCheckBox;
+class QLineEdit;
+class QScrollArea;
 class QTableView;
 
 namespace ionaras::ui {
 
 class AnalysisTableModel;
 class EngineControls;
-class CommittingTableView;
+class EditingControls;
+class GroupPanel;
 class AnalysisTableView;
-class GridModel;
 class MessageDialog;
 
 /// What the main window needs from the program around it.
@@ -124,13 +127,62 @@ class MainWindow : public QMainWindow {
   /// Re-reads the settings the user may have edited in the parameter file.
   void lire_variable_fichier_parametre();
 
-  /// The table changed in bulk: refresh the view and the count.
+  /// The table was replaced or changed in bulk (a file read): refresh the view and the
+  /// count; the undo history of the cells is cleared.
   void tableauModifie();
   /// Rows read so far while a file is read (the count label, every 10 rows).
   void afficherCompteLecture(int rows);
   /// The group table's legends go to the diagram windows (as when the user leaves it).
   void propagerGroupes();
   std::function<void()> propagerGroupesVersDiagrammes;
+  /// The current group: the current row (1..30) of the group table.
+  int groupeCourant() const;
+  void setGroupeCourant(int g);
+
+  // --- commands ------------------------------------------------------------------
+  // Every button, menu entry, check box and field of the command table is built from
+  // it. A command does something when its control's signal is connected: by this
+  // window for the commands it carries out, by `brancherCommande`, or by any module
+  // that connects to the control (found with `controleCommande`). A command that
+  // nothing carries out yet shows disabled, with the hint that it is not available in
+  // this version.
+  /// The control of a command (QPushButton, QAction, check box, field...), or nullptr.
+  QObject* controleCommande(CommandeId id) const;
+  /// Connects `action` to the command's control and makes it available.
+  void brancherCommande(CommandeId id, std::function<void()> action);
+  /// A command button built from the table (caption, colour, help) in `parent`; the
+  /// editing and group controls build theirs with it.
+  QPushButton* boutonCommande(QWidget* parent, CommandeId id);
+  /// Registers a control built elsewhere for a command (named after the table).
+  void enregistrerControle(CommandeId id, QObject* control);
+  /// Whether the command's control is connected to something.
+  bool commandeBranchee(CommandeId id) const;
+  /// The state that decides captions and availability, as the window shows it.
+  EtatCommandes etatCommandes() const;
+  /// Shows, hides, enables and re-captions the commands for the current state.
+  void actualiserCommandes();
+  /// The PHREEQC exchange of one sample (the right button on a data cell): unset until
+  /// the exchange is built (the window then says it is not available).
+  std::function<void(int row, bool winPhreeqc)> phreeqcEchantillon;
+
+  // --- layout options --------------------------------------------------------------
+  /// "minimum" / "maximum": the reduced window (the editing and navigation controls
+  /// hidden, the four corrections unchecked) or the full one (the corrections that
+  /// were on are checked again).
+  void setDispositionMinimum(bool minimum);
+  bool dispositionMinimum() const { return reglages_.optionsMinimum; }
+  /// "Excel", "OpenOffice/LibreOffice", "Fichiers texte": one of three; the captions
+  /// are applied again and the spreadsheet buttons shown or hidden.
+  void choisirTableur(Tableur t);
+  /// The option "Zoom par molette" (the wheel zooms the diagrams).
+  bool zoomParMolette() const;
+  /// "Grand / petit Tableau": the analysis table fills the window.
+  void setGrandTableau(bool on);
+  /// The title field (the Piper diagram's second title).
+  QString titre() const;
+  void setTitre(const QString& t);
+  EditingControls* edition() const { return edition_; }
+  GroupPanel* panneauGroupes() const { return groupes_; }
 
   // --- recalculation ----------------------------------------------------------------
   /// Recalculates every analysis with the settings of the window, in the current H+
@@ -157,6 +209,11 @@ class MainWindow : public QMainWindow {
  private:
   void buildMenus();
   void buildCentral();
+  void wireCommands();
+  void applyCommandCaptions();
+  QPushButton* commandButton(QWidget* parent, CommandeId id);
+  void setScrollBars(bool on);
+  void rafraichirTableau();
   void applyColours();
   void traite_alignement_ecran();
   void initialisation();
@@ -168,7 +225,6 @@ class MainWindow : public QMainWindow {
   void editLanguageFile();
   void editParameterFile();
   void showAbout();
-  QAction* addAction(QMenu* menu, const char* objectName, std::function<void()> handler, bool checkable = false);
   QPushButton* addButton(QWidget* parent, const char* objectName, const QColor& colour, std::function<void()> handler);
   void terminer();
   void commitGroupEdit();
@@ -185,8 +241,27 @@ class MainWindow : public QMainWindow {
   OptionsRecalcul optionsRecalcul_;
   ModeHplus modeH_ = ModeHplus::AvecH;
   EngineControls* engine_ = nullptr;
+  EditingControls* edition_ = nullptr;
+  GroupPanel* groupes_ = nullptr;
+  QWidget* area_ = nullptr;  // the gradient background holding every control
   QWidget* lowerArea_ = nullptr;
+  QWidget* editingArea_ = nullptr;
+  QWidget* engineArea_ = nullptr;
   QWidget* factorArea_ = nullptr;
+  QWidget* toolBar_ = nullptr;
+  QWidget* groupArea_ = nullptr;
+  QWidget* pathArea_ = nullptr;
+  QLineEdit* titre_ = nullptr;
+  /// Controls of the commands, by id; the commands' actions (set by brancherCommande).
+  std::map<CommandeId, QObject*> controles_;
+  std::map<CommandeId, std::function<void()>> actions_;
+  std::map<std::string, QMenu*> menus_;
+  /// Controls that are no commands but hide in the minimum layout.
+  std::vector<QWidget*> cachesEnMinimum_;
+  /// The corrections that were on when the minimum layout unchecked them.
+  std::vector<std::string> correctionsAvantMinimum_;
+  bool commandesPretes_ = false;
+  bool grandTableau_ = false;
   ResultatRecalcul dernierRecalcul_;
   struct TablePosition {
     int leftColumn = 0, column = 2, row = 0;
@@ -194,12 +269,8 @@ class MainWindow : public QMainWindow {
 
   AnalysisTableModel* model_ = nullptr;
   AnalysisTableView* table_ = nullptr;
-  GridModel* groupModel_ = nullptr;
-  int groupeCourant_ = 1;
-  CommittingTableView* groupTable_ = nullptr;
   QLabel* pathLabel_ = nullptr;
   QLabel* countLabel_ = nullptr;
-  QLabel* groupCountLabel_ = nullptr;
   QLabel* dedicationLabel_ = nullptr;
   QFrame* helpPanel_ = nullptr;
   std::array<QLabel*, 3> helpLabels_{};
@@ -210,6 +281,7 @@ class MainWindow : public QMainWindow {
   QPlainTextEdit* placard_ = nullptr;
   QWidget* buttonArea_ = nullptr;
   QCheckBox* floatingHelpBox_ = nullptr;
+  QScrollArea* scroll_ = nullptr;
   QMenu* fileMenu_ = nullptr;
   QMenu* reopenMenu_ = nullptr;
   std::vector<QAction*> recentActions_;

@@ -122,6 +122,10 @@ int lancer(int argc, char** argv) {
   ctx.arguments = options.fileWords;
   w.principale = new MainWindow(ctx);
   brancherDiagrammes(*w.principale, w);
+  // The diagram windows read the main window's wheel option and title field.
+  w.diagrammes->zoomParMolette = [main = w.principale] { return main->zoomParMolette(); };
+  w.diagrammes->titrePrincipal = [main = w.principale] { return main->titre(); };
+  w.diagrammes->changerTitrePrincipal = [main = w.principale](const QString& t) { main->setTitre(t); };
   // Its tables are filled once the language is loaded (below).
   w.constantes = new ConstantsWindow(w.principale, false);
   w.message = new MessageDialog(w.principale);

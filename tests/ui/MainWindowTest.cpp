@@ -14,6 +14,7 @@
 #include "UiTestSupport.h"
 #include "core/messages/MessageTable.h"
 #include "ui/AnalysisTableModel.h"
+#include "core/editing/Commandes.h"
 #include "ui/Captions.h"
 #include "ui/MainWindow.h"
 #include "ui/QtText.h"
@@ -25,15 +26,30 @@ using ionaras::test::UiHome;
 
 namespace {
 
-// Every caption of the caption table, as the window shows it.
-std::map<std::string, QString> shownCaptions(MainWindow& w) {
-  std::map<std::string, QString> out;
+// Every caption of the caption table and of the command table, as the window shows
+// it, with the message it comes from (0: a literal caption).
+struct Shown {
+  int message = 0;
+  QString caption;
+  friend bool operator==(const Shown&, const Shown&) = default;
+};
+QString textOf(QObject* o) {
+  if (auto* m = qobject_cast<QMenu*>(o)) return m->title();
+  if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+  if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+  return {};
+}
+std::map<std::string, Shown> shownCaptions(MainWindow& w) {
+  std::map<std::string, Shown> out;
   for (const Legende& l : legendesFenetrePrincipale()) {
     if (!l.texte) continue;
     QObject* o = w.findChild<QObject*>(QLatin1String(l.objet));
-    if (auto* m = qobject_cast<QMenu*>(o)) out[l.objet] = m->title();
-    else if (auto* a = qobject_cast<QAction*>(o)) out[l.objet] = a->text();
-    else if (auto* b = qobject_cast<QAbstractButton*>(o)) out[l.objet] = b->text();
+    if (qobject_cast<QMenu*>(o) || qobject_cast<QAction*>(o) || qobject_cast<QAbstractButton*>(o))
+      out[l.objet] = {l.texte, textOf(o)};
+  }
+  for (const Commande& c : commandes_principales()) {
+    QObject* o = w.controleCommande(c.id);
+    if (qobject_cast<QAction*>(o) || qobject_cast<QAbstractButton*>(o)) out[c.cle] = {c.legende, textOf(o)};
   }
   return out;
 }
@@ -94,7 +110,12 @@ void MainWindowTest::everyCaptionComesFromTheLanguageFile() {
     QVERIFY2(!expected.startsWith("ww(") && expected != "-", l.objet);
     QVERIFY2(w->findChild<QObject*>(QLatin1String(l.objet)), l.objet);
   }
-  for (const auto& [name, caption] : shownCaptions(*w)) QVERIFY2(!caption.isEmpty(), name.c_str());
+  for (const Commande& c : commandes_principales()) {
+    if (c.legende <= 0) continue;
+    const QString expected = msg(c.legende);
+    QVERIFY2(!expected.startsWith("ww(") && expected != "-", c.cle);
+  }
+  for (const auto& [name, shown] : shownCaptions(*w)) QVERIFY2(!shown.caption.isEmpty(), name.c_str());
 }
 
 void MainWindowTest::languageMenuSwitchesEveryCaptionAndAnOverlayChangesOneMessage() {
@@ -104,24 +125,22 @@ void MainWindowTest::languageMenuSwitchesEveryCaptionAndAnOverlayChangesOneMessa
   w->findChild<QAction*>("actionAnglais")->trigger();
   auto english = shownCaptions(*w);
   QCOMPARE(w->reglages().langage, std::string("Ionara_lng.en.txt"));
-  for (const auto& [name, caption] : french) {
-    const Legende* l = nullptr;
-    for (const auto& e : legendesFenetrePrincipale())
-      if (name == e.objet) l = &e;
+  for (const auto& [name, shown] : french) {
+    if (shown.message <= 0) continue;  // a literal caption ("Piper", "<")
     // A caption changes unless both languages write it the same way ("OK", "ESC").
     charger_langue(kLangueFrancais, false);
-    const QString fr = msg(l->texte);
+    const QString fr = msg(shown.message);
     charger_langue(kLangueAnglais, false);
-    if (fr != msg(l->texte)) QVERIFY2(english[name] != caption, name.c_str());
+    if (fr != msg(shown.message)) QVERIFY2(english[name].caption != shown.caption, name.c_str());
   }
 
   // An overlay with one line changes that message only, over the English texts.
   writeFile(home.file("Ionara_lng.xx.txt"), "' test\r\n1224 Charger !\r\n");
   w->choisirLangue("Ionara_lng.xx.txt");
   auto overlay = shownCaptions(*w);
-  QCOMPARE(overlay["buttonLireFichier"], QStringLiteral("Charger !"));
-  for (const auto& [name, caption] : english)
-    if (name != "buttonLireFichier" && name != "actionAutres") QCOMPARE(overlay[name], caption);
+  QCOMPARE(overlay["buttonLireFichier"].caption, QStringLiteral("Charger !"));
+  for (const auto& [name, shown] : english)
+    if (name != "buttonLireFichier" && name != "actionAutres") QCOMPARE(overlay[name].caption, shown.caption);
   QVERIFY(w->findChild<QAction*>("actionAutres")->isChecked());
 
   w->findChild<QAction*>("actionFrancais")->trigger();

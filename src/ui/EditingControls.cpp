@@ -288,6 +288,14 @@ void EditingControls::brancherTable() {
     return ligne_apres_molette(main_.document().table, row + 1, step) - 1;
   };
   connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this, &EditingControls::courantChange);
+  // A reset (a file read, a sort, a recalculation) loses the current cell: it is put
+  // back where it was, within the new table.
+  connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+    if (model_->rowCount() == 0 || model_->columnCount() == 0) return;
+    const QModelIndex i = model_->index(std::min(ligne_, model_->rowCount()) - 1,
+                                        std::min(colonne_, model_->columnCount() - 1));
+    table_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+  });
   connect(table_, &AnalysisTableView::headerDoubleClicked, this, &EditingControls::enteteDoubleClic);
 }
 

@@ -124,7 +124,7 @@ GroupPanel::GroupPanel(MainWindow& main, QWidget* area) : QObject(&main), main_(
                C::CopierLegendes, C::TrierLegendes, C::EffacerLegendes, C::ClustersVersGroupes}) {
     QPushButton* b = main.boutonCommande(area, id);
     if (id == C::Grouper) b->setCheckable(true);  // looks pressed while the panel shows
-    buttons->addWidget(b, i / 3, i % 3);
+    buttons->addWidget(b, i / 2, i % 2);
     ++i;
   }
   l->addLayout(buttons);

@@ -41,6 +41,7 @@
 #include "ui/CommandControls.h"
 #include "ui/EditingControls.h"
 #include "ui/EngineControls.h"
+#include "ui/FlowLayout.h"
 #include "ui/GradientPainter.h"
 #include "ui/GroupPanel.h"
 #include "ui/MouseTracking.h"
@@ -159,13 +160,12 @@ void MainWindow::buildCentral() {
   buttonArea_ = new QWidget(area_);
   buttonArea_->setObjectName("buttonArea");
   {
-    auto* row = rangee(buttonArea_);
+    auto* row = new FlowLayout(buttonArea_);
     for (CommandeId id : {CommandeId::LireFichier, CommandeId::LireDonnees, CommandeId::Enregistrer,
                           CommandeId::TraiterExcel, CommandeId::ExcelNorme, CommandeId::VoirExcel,
                           CommandeId::ModeleBalance, CommandeId::C14, CommandeId::Dionex, CommandeId::Prn,
                           CommandeId::ColonnesSupplementaires})
       row->addWidget(commandButton(buttonArea_, id));
-    row->addStretch(1);
     floatingHelpBox_ = new QCheckBox(buttonArea_);
     floatingHelpBox_->setObjectName("checkAideFlottante");
     floatingHelpBox_->setChecked(reglages_.aideFlottante);
@@ -180,14 +180,13 @@ void MainWindow::buildCentral() {
   toolBar_ = new QWidget(area_);
   toolBar_->setObjectName("toolArea");
   {
-    auto* row = rangee(toolBar_);
+    auto* row = new FlowLayout(toolBar_);
     for (CommandeId id : {CommandeId::Piper, CommandeId::Ternaires, CommandeId::Schoeller, CommandeId::Stiff,
                           CommandeId::Stabler, CommandeId::XY, CommandeId::Durov, CommandeId::Chadah,
                           CommandeId::Korjinski, CommandeId::Riverside, CommandeId::SimulationPH,
                           CommandeId::Statistique, CommandeId::Extraire, CommandeId::PressePapier, CommandeId::Phreeq,
                           CommandeId::ExportObservatoire})
       row->addWidget(commandButton(toolBar_, id));
-    row->addStretch(1);
   }
   layout->addWidget(toolBar_);
 

@@ -277,6 +277,8 @@ void EditingControls::brancherTable() {
     return look;
   };
   table_->setCellDelegate(new CellDelegate(*this, this));
+  // Each view its own delegate: a delegate's commit signal reaches every view it serves.
+  table_->fixedColumnsView()->setItemDelegate(new CellDelegate(*this, this));
   // A double-click toggles the selection cells: it never opens the editor.
   for (QTableView* v : {static_cast<QTableView*>(table_), table_->fixedColumnsView()}) {
     v->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
@@ -314,7 +316,7 @@ void EditingControls::setCourante(int col, int row) {
   const int r = std::clamp(row, 1, std::max(1, model_->rowCount())) - 1;
   const int c = std::clamp(col, 0, std::max(0, model_->columnCount() - 1));
   if (model_->rowCount() == 0) return;
-  table_->setCurrentIndex(model_->index(r, c));
+  table_->selectionModel()->setCurrentIndex(model_->index(r, c), QItemSelectionModel::ClearAndSelect);
   static_cast<QTableView*>(table_)->scrollTo(model_->index(r, c));
 }
 

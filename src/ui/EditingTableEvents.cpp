@@ -106,6 +106,9 @@ void EditingControls::ramenerCourante() {
 }
 
 bool EditingControls::toucheTable(QKeyEvent* e) {
+  // Keys the open editor did not take (Enter, Escape) come up to the view: they belong
+  // to the editor, whose delegate commits or cancels.
+  if (table_->enEdition()) return false;
   Document& d = main_.document();
   const int groupe = d.table.find("Groupe");
   switch (e->key()) {

@@ -1,5 +1,7 @@
 #include "ui/GridModel.h"
 
+#include <algorithm>
+
 #include "ui/QtText.h"
 
 namespace ionaras::ui {
@@ -30,7 +32,10 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 
 bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
   if (!index.isValid() || role != Qt::EditRole) return false;
-  grid_.setCell(index.column(), index.row() + 1, u8(value.toString()));
+  std::string text = u8(value.toString());
+  // An editor closed without a change changes nothing (no modified flag, no notice).
+  if (grid_.cell(index.column(), index.row() + 1) == text) return true;
+  grid_.setCell(index.column(), index.row() + 1, std::move(text));
   emit dataChanged(index, index);
   if (edited) edited(index.column(), index.row() + 1);
   return true;
@@ -45,6 +50,11 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
 void GridModel::reload() {
   beginResetModel();
   endResetModel();
+}
+
+void GridModel::refresh() {
+  if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+  emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
 }
 
 }  // namespace ionaras::ui

@@ -25,6 +25,9 @@ class GridModel : public QAbstractTableModel {
 
   /// After the grid changed in bulk.
   void reload();
+  /// After cell texts changed, the grid keeping its size: the views keep their current
+  /// cell and open editor (a reset would lose them).
+  void refresh();
   Grid& grid() { return grid_; }
 
   /// Optional: background / text colour of a cell (grid column, grid row).

@@ -198,7 +198,7 @@ void GroupPanel::setGroupeCourant(int g) {
 }
 
 void GroupPanel::recharger() {
-  model_->reload();
+  model_->refresh();
   afficherGroupeCourant();
 }
 

@@ -564,11 +564,14 @@ void MainWindow::setScrollBars(bool on) {
     a->setMinimumHeight(std::max(660, a->height()));
     scroll_->setWidget(a);
     setCentralWidget(scroll_);
+    scroll_->show();
+    a->show();  // a widget put into a visible scroll area stays hidden until shown
   } else {
     QWidget* a = scroll_->takeWidget();
     a->setMinimumHeight(0);
     scroll_ = nullptr;
     setCentralWidget(a);  // deletes the scroll area, which no longer holds the controls
+    a->show();
   }
 }
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QAbstractItemView>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
@@ -92,6 +94,13 @@ class CellDelegate : public QStyledItemDelegate {
   }
 
  protected:
+  // The current cell shows its own colours (yellow on navy) rather than the selection's.
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    auto* view = qobject_cast<const QAbstractItemView*>(option->widget);
+    if (view && view->currentIndex() == index) option->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+  }
+
   bool eventFilter(QObject* object, QEvent* event) override {
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor && event->type() == QEvent::KeyPress) {

@@ -31,56 +31,18 @@
 
 using namespace ionaras;
 using namespace ionaras::ui;
-using ionaras::test::UiHome;
 
 namespace {
 
-struct Fenetre {
-  UiHome home;
-  std::unique_ptr<MainWindow> w;
-  explicit Fenetre(int samples) {
-    w = home.mainWindow();
-    w->resize(1400, 900);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    AnalysisTable& t = w->document().table;
-    t.setAnalysisCount(samples);
-    numeroter_analyses(t, 1, samples);
-    for (int r = 1; r <= samples; ++r) t.setCell(1, r, "E" + std::to_string(r));
-    w->tableauModifie();
-  }
-  AnalysisTable& table() { return w->document().table; }
-  int col(std::string_view h) { return table().find(h); }
-  std::string cell(std::string_view h, int row) { return table().cell(col(h), row); }
-  void set(std::string_view h, int row, std::string v) { table().setCell(col(h), row, std::move(v)); }
+struct Fenetre : ionaras::test::TableWindow {
+  explicit Fenetre(int samples) : TableWindow(names(samples)) {}
   EditingControls& e() { return *w->edition(); }
   AnalysisTableView* view() { return w->tableView(); }
-  QPoint centre(int c, int row) {
-    const QModelIndex i = w->tableModel()->index(row - 1, c);
-    static_cast<QTableView*>(view())->scrollTo(i);
-    return view()->visualRect(i).center();
-  }
   void doubleClick(std::string_view h, int row) {
     QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, centre(col(h), row));
   }
   void rightClick(std::string_view h, int row) {
     QTest::mouseClick(view()->viewport(), Qt::RightButton, {}, centre(col(h), row));
-  }
-  void click(CommandeId id) {
-    QObject* o = w->controleCommande(id);
-    if (auto* b = qobject_cast<QAbstractButton*>(o)) b->click();
-    else if (auto* a = qobject_cast<QAction*>(o)) a->trigger();
-  }
-  std::vector<std::string> column(std::string_view h) {
-    std::vector<std::string> out;
-    for (int r = 1; r <= table().analysisCount(); ++r) out.push_back(cell(h, r));
-    return out;
-  }
-  std::string lastNotice() {
-    for (auto it = home.dialogs.log.rbegin(); it != home.dialogs.log.rend(); ++it)
-      if (it->kind == ScriptedDialogs::Entry::Inform) return it->question.text;
-    return {};
   }
 };
 

@@ -29,40 +29,12 @@
 
 using namespace ionaras;
 using namespace ionaras::ui;
-using ionaras::test::UiHome;
 
 namespace {
 
-struct Fenetre {
-  UiHome home;
-  std::unique_ptr<MainWindow> w;
-  explicit Fenetre(const std::vector<std::string>& names) {
-    w = home.mainWindow();
-    w->resize(1400, 900);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    AnalysisTable& t = w->document().table;
-    const int n = static_cast<int>(names.size());
-    t.setAnalysisCount(n);
-    numeroter_analyses(t, 1, n);
-    for (int r = 1; r <= n; ++r) t.setCell(1, r, names[static_cast<std::size_t>(r - 1)]);
-    w->tableauModifie();
-  }
-  AnalysisTable& table() { return w->document().table; }
+struct Fenetre : ionaras::test::TableWindow {
+  explicit Fenetre(const std::vector<std::string>& names) : TableWindow(names) {}
   GroupTable& groups() { return w->document().groups; }
-  int col(std::string_view h) { return table().find(h); }
-  std::vector<std::string> column(std::string_view h) {
-    std::vector<std::string> out;
-    for (int r = 1; r <= table().analysisCount(); ++r) out.push_back(table().cell(col(h), r));
-    return out;
-  }
-  void click(CommandeId id) {
-    auto* b = qobject_cast<QAbstractButton*>(w->controleCommande(id));
-    QVERIFY(b);
-    QVERIFY(b->isEnabled());
-    b->click();
-  }
   template <class T>
   T* child(const char* name) {
     T* c = w->findChild<T*>(QLatin1String(name));
@@ -70,22 +42,7 @@ struct Fenetre {
     return c;
   }
   QTableView* groupTable() { return qobject_cast<QTableView*>(w->controleCommande(CommandeId::TableGroupes)); }
-  QPoint centre(int c, int row) {
-    const QModelIndex i = w->tableModel()->index(row - 1, c);
-    static_cast<QTableView*>(w->tableView())->scrollTo(i);
-    return w->tableView()->visualRect(i).center();
-  }
   const ScriptedDialogs::Entry& last() { return home.dialogs.log.back(); }
-  const ScriptedDialogs::Entry* lastAsk() {
-    for (auto it = home.dialogs.log.rbegin(); it != home.dialogs.log.rend(); ++it)
-      if (it->kind == ScriptedDialogs::Entry::Ask) return &*it;
-    return nullptr;
-  }
-  std::string lastNotice() {
-    for (auto it = home.dialogs.log.rbegin(); it != home.dialogs.log.rend(); ++it)
-      if (it->kind == ScriptedDialogs::Entry::Inform) return it->question.text;
-    return {};
-  }
 };
 
 }  // namespace

@@ -25,42 +25,15 @@
 
 using namespace ionaras;
 using namespace ionaras::ui;
-using ionaras::test::UiHome;
 
 namespace {
 
 constexpr int kPasEncoreDisponible = 1300;
 
-struct Fenetre {
-  UiHome home;
-  std::unique_ptr<MainWindow> w;
-  explicit Fenetre(int samples, bool minimumStored = false) {
-    if (minimumStored) ecrire_parametre(fichier_parametres(), "options_minimum", "true");
-    w = home.mainWindow();
-    w->resize(1400, 900);
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    QVERIFY(QTest::qWaitForWindowActive(w.get()));
-    AnalysisTable& t = w->document().table;
-    t.setAnalysisCount(samples);
-    numeroter_analyses(t, 1, samples);
-    for (int r = 1; r <= samples; ++r) t.setCell(1, r, "E" + std::to_string(r));
-    w->tableauModifie();
-  }
-  AnalysisTable& table() { return w->document().table; }
-  int col(std::string_view h) { return table().find(h); }
-  std::vector<std::string> column(std::string_view h) {
-    std::vector<std::string> out;
-    for (int r = 1; r <= table().analysisCount(); ++r) out.push_back(table().cell(col(h), r));
-    return out;
-  }
+struct Fenetre : ionaras::test::TableWindow {
+  explicit Fenetre(int samples, bool minimumStored = false) : TableWindow(names(samples), minimumStored) {}
   QAction* action(CommandeId id) { return qobject_cast<QAction*>(w->controleCommande(id)); }
   QWidget* widget(CommandeId id) { return qobject_cast<QWidget*>(w->controleCommande(id)); }
-  QPoint centre(int c, int row) {
-    const QModelIndex i = w->tableModel()->index(row - 1, c);
-    static_cast<QTableView*>(w->tableView())->scrollTo(i);
-    return w->tableView()->visualRect(i).center();
-  }
   QStringList helpLines() {
     QStringList out;
     for (int i = 1; i <= 3; ++i) out << w->findChild<QLabel*>(QStringLiteral("helpLine%1").arg(i))->text();

@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "UiTestSupport.h"
+#include "core/editing/Commandes.h"
 #include "core/app/Document.h"
 #include "core/diagrams/Page.h"
 #include "core/diagrams/Piper.h"
@@ -165,6 +166,7 @@ class PiperWindowTest : public QObject {
   void clipboardGetsSvgBitmapAndMetafile();
   void printingAsksAndWritesThePage();
   void escapeReturnsToTheTable();
+  void mainWindowCommandsOpenTheWindow();
   void highlightAndSideBySide();
   void symbolGridIsOneModelForEveryWindowAndTheLegends();
   void symbolGridColourAndFillDown();
@@ -474,6 +476,26 @@ void PiperWindowTest::escapeReturnsToTheTable() {
   QVERIFY(f.main->isEnabled());
   // The autosave was written when the window opened.
   QVERIFY(std::filesystem::exists(f.home.file("~ionaras.dia")));
+}
+
+// "Piper" and "Ternaires", buttons and menu entries, are wired and open the window,
+// the ternary panel showing for the second only.
+void PiperWindowTest::mainWindowCommandsOpenTheWindow() {
+  Fixture f;
+  f.trois();
+  taille_dessin().W = taille_dessin().H = 500;
+  for (CommandeId id : {CommandeId::Piper, CommandeId::PiperMenu, CommandeId::Ternaires, CommandeId::TernairesMenu}) {
+    QVERIFY2(f.main->commandeBranchee(id), commande(id).cle);
+    QObject* o = f.main->controleCommande(id);
+    if (auto* b = qobject_cast<QAbstractButton*>(o)) b->click();
+    else qobject_cast<QAction*>(o)->trigger();
+    QApplication::processEvents();
+    QVERIFY2(f.piper->isVisible(), commande(id).cle);
+    const bool ternaire = id == CommandeId::Ternaires || id == CommandeId::TernairesMenu;
+    QCOMPARE(f.piper->panneauTernaire()->isVisible(), ternaire);
+    f.piper->findChild<QPushButton*>("buttonTableau")->click();
+    QVERIFY(f.main->isEnabled());
+  }
 }
 
 void PiperWindowTest::highlightAndSideBySide() {

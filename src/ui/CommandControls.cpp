@@ -22,25 +22,10 @@ QString styleLegendeEdition() {
       .arg(couleurs::kLegendeEdition.name());
 }
 
-namespace {
-
-bool signalDeCommande(const QMetaMethod& signal) {
+void SuiviBranchement::signalConnecte(const QMetaMethod& signal) {
+  if (!ecoute_ || branche_) return;
   const QByteArray name = signal.name();
-  return name == "clicked" || name == "toggled" || name == "pressed" || name == "released" || name == "triggered";
-}
-
-}  // namespace
-
-void CommandButton::connectNotify(const QMetaMethod& signal) {
-  QPushButton::connectNotify(signal);
-  if (!ecoute_ || branche_ || !signalDeCommande(signal)) return;
-  branche_ = true;
-  if (quandBranche) quandBranche();
-}
-
-void CommandAction::connectNotify(const QMetaMethod& signal) {
-  QAction::connectNotify(signal);
-  if (!ecoute_ || branche_ || !signalDeCommande(signal)) return;
+  if (name != "clicked" && name != "toggled" && name != "pressed" && name != "released" && name != "triggered") return;
   branche_ = true;
   if (quandBranche) quandBranche();
 }

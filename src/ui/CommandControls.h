@@ -20,42 +20,47 @@ QString styleBoutonDefaut();
 /// The cell-editing captions ("Valeur courante"...): white on RGB (21, 95, 185).
 QString styleLegendeEdition();
 
-class CommandButton : public QPushButton {
-  Q_OBJECT
+/// Whether a command's control is wired: from `ecouter()` on, the first connection to
+/// one of its command signals (clicked, toggled, pressed, released, triggered) wires it
+/// (the connections that menus, button and action groups make before are not counted).
+class SuiviBranchement {
  public:
-  using QPushButton::QPushButton;
-  /// True once something connected to the button after `ecouter()`.
   bool branche() const { return branche_; }
-  /// From now on, a connection to clicked/toggled/pressed/released wires the command
-  /// (the connections made by button groups before are not counted).
   void ecouter() { ecoute_ = true; }
-  /// Called when the button becomes wired.
+  /// Called when the control becomes wired.
   std::function<void()> quandBranche;
 
  protected:
-  void connectNotify(const QMetaMethod& signal) override;
+  /// From the control's connectNotify.
+  void signalConnecte(const QMetaMethod& signal);
 
  private:
   bool ecoute_ = false;
   bool branche_ = false;
 };
 
-class CommandAction : public QAction {
+class CommandButton : public QPushButton, public SuiviBranchement {
+  Q_OBJECT
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void connectNotify(const QMetaMethod& signal) override {
+    QPushButton::connectNotify(signal);
+    signalConnecte(signal);
+  }
+};
+
+class CommandAction : public QAction, public SuiviBranchement {
   Q_OBJECT
  public:
   using QAction::QAction;
-  bool branche() const { return branche_; }
-  /// From now on, a connection to triggered/toggled wires the command (the menu and
-  /// the action group connect to it before and are not counted).
-  void ecouter() { ecoute_ = true; }
-  std::function<void()> quandBranche;
 
  protected:
-  void connectNotify(const QMetaMethod& signal) override;
-
- private:
-  bool ecoute_ = false;
-  bool branche_ = false;
+  void connectNotify(const QMetaMethod& signal) override {
+    QAction::connectNotify(signal);
+    signalConnecte(signal);
+  }
 };
 
 }  // namespace ionaras::ui

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchTables.h"
 #include "core/constants/Constantes.h"
 #include "core/engine/Recalcul.h"
 #include "core/files/FichierDia.h"
@@ -21,15 +22,7 @@ namespace {
 
 using namespace ionaras;
 
-void installerConstantes() {
-  TableConstantes& k = constantes();
-  k = TableConstantes();
-  k.ajouterMinerauxDefaut();
-  k.ajouterLigne({"9", "H3SiO4-", "H4SiO4 = H3SiO4- + H+", "Ki13", "x", "-9.83", "x", "6.12", "-302.3724", "-0.050698",
-                  "15669.69", "108.18466", "-1119669"});
-  k.ajouterLigne({"10", "H2SiO4-2", "H4SiO4 = H2SiO4-2 + 2 H+", "Ki14", "x", "-23", "x", "17.6", "-294.0184",
-                  "-0.07265", "11204.49", "108.18466", "-1119669"});
-}
+using bench::installerConstantes;
 
 // 10,500 analyses: names, labels, dates, groups, selections, every measured column,
 // then a recalculation fills the derived ones.
@@ -42,23 +35,10 @@ const Document& documentPlein() {
     const int n = kMaxAnalyses;
     t.setAnalysisCount(n);
     numeroter_analyses(t, 1, n);
-    struct Col {
-      const char* h;
-      double base, pas;
-    } cols[] = {{"T°C", 8, 0.013},   {"pH", 6.8, 0.0007},  {"c25°C", 300, 0.37}, {"c25Lab", 310, 0.37},
-                {"Ca", 40, 0.011},   {"Mg", 5, 0.003},     {"Na", 10, 0.007},    {"K", 1, 0.001},
-                {"Fer", 0.1, 1e-5},  {"Fe(II)", 0.05, 0},  {"Fe(III)", 0.02, 0}, {"Mn", 0.01, 0},
-                {"Sr", 0.2, 1e-4},   {"Li+", 0.01, 0},     {"Al", 0.02, 0},      {"NH4", 0.05, 0},
-                {"HCO3", 150, 0.03}, {"CO3", 0.5, 0},      {"Cl", 15, 0.005},    {"SO4", 20, 0.009},
-                {"PO4", 0.1, 0},     {"NO3", 8, 0.001},    {"NO2", 0.02, 0},     {"HS-", 0.01, 0},
-                {"S2-", 0.01, 0},    {"F", 0.2, 1e-5},     {"Br", 0.05, 0},      {"CO2", 10, 0.001},
-                {"SiO2", 12, 0.001}, {"TAC", 2.5, 0.0005}, {"13C", -12, 0.0003}, {"3H", 5, 0.0002},
-                {"eH", 200, 0.01},   {"18O", -7, 0.001},   {"2H", -50, 0.01},    {"O2", 8, 0.001},
-                {"TOC", 1, 0.001},   {"densité", 1, 0},    {"Débit", 3, 0.01},   {"a_C14", 60, 0.01}};
-    for (const auto& c : cols) {
-      int col = t.find(c.h);
-      for (int r = 1; r <= n; ++r) t.setCell(col, r, format_fixe(5, 3, c.base + c.pas * (r % 997)));
-    }
+    bench::remplirMesures(t, n);
+    bench::remplirColonnes(t, n,
+                           {{"18O", -7, 0.001}, {"2H", -50, 0.01}, {"O2", 8, 0.001}, {"TOC", 1, 0.001},
+                            {"densité", 1, 0}, {"Débit", 3, 0.01}, {"a_C14", 60, 0.01}});
     for (int r = 1; r <= n; ++r) {
       t.setCell(t.find("Nom"), r, std::string("F").append(std::to_string(1000 + r % 3000)).append("-").append(std::to_string(r)));
       t.setCell(t.find("Libellé"), r, std::string("Forage de la plaine, secteur ").append(std::to_string(r % 40)));

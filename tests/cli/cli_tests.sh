@@ -8,20 +8,8 @@ shipped=$2
 testdata=$3
 case_name=$4
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-home="$work/home"
-mkdir -p "$home"
-run() { "$cli" --home "$home" "$@"; }
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect_status() {  # expected, then the command
-  local want=$1; shift
-  "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  [ "$got" -eq "$want" ] || { cat "$work/out" "$work/err" >&2; fail "status $got, expected $want: $*"; }
-}
-expect_in() { grep -qF -- "$1" "$2" || { cat "$2" >&2; fail "'$1' not in $2"; }; }
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 
 example="$shipped/exemples/exemple.dia"
 

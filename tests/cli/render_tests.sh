@@ -7,19 +7,8 @@ cli=$1
 shipped=$2
 case_name=$3
 
-work=$(mktemp -d)
-trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
-home="$work/home"
-mkdir -p "$home"
-run() { "$cli" --home "$home" "$@"; }
-fail() { echo "FAIL: $*" >&2; exit 1; }
-expect_status() {  # expected, then the command
-  local want=$1; shift
-  "$@" >"$work/out" 2>"$work/err"
-  local got=$?
-  [ "$got" -eq "$want" ] || { cat "$work/out" "$work/err" >&2; fail "status $got, expected $want: $*"; }
-}
-expect_in() { grep -qF -- "$1" "$2" || { cat "$2" >&2; fail "'$1' not in $2"; }; }
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 starts_with() {  # file, hex bytes
   local got
   got=$(head -c $(( ${#2} / 2 )) "$1" | od -An -tx1 | tr -d ' \n')
